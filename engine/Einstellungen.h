@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+// The options of the game, one variable per settings key, with the defaults of
+// an empty store. Flags are bool here; the store writes them as "-1" and "0".
+struct Einstellungen {
+    std::int16_t Anfang = 3;            // Vorhand of a match's first game: 1 Mensch, 2 Computer, 3 random
+    std::int16_t Staerke = 2;           // 1 Einsteiger, 2 Profi
+    std::int32_t Punkte = 30;           // points that end the match, 1..999999
+    bool RuecksZufall = false;
+    bool Ton = true;                    // sound effects
+    bool Sprache = true;                // speech, and master switch of all playback
+    bool Animation = true;
+    std::int16_t Animationstempo = 4;   // divisor of every flight step, 1..9
+    bool Schneider = true;
+    bool Schwarz = true;
+    bool Remis = true;
+    bool Skatregeln = false;
+    bool SoPuGrand = false;
+    bool Grand = true;                  // Grand may be chosen as trump
+    std::int16_t Rueckseite = 1;        // card back 1..8
+    bool OK = false;                    // notice boxes wait for OK
+    bool Augen = true;                  // show the card points of won tricks
+    bool Tastatur = false;
+    std::int16_t Kartensatz = 1;        // 1 French, 2 German deck
+    bool Willkommen = true;             // start screen after program start
+
+    friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
+};
+
+// Limits of the numeric options; a stored value outside them is not taken.
+inline constexpr std::int32_t PUNKTE_MIN = 1;
+inline constexpr std::int32_t PUNKTE_MAX = 999999;
+inline constexpr int NAME_MAX_ZEICHEN = 13;
+
+// The table colour &H00295C29& (red 41, green 92, blue 41).
+inline constexpr std::uint32_t TISCHFARBE = 0x00295C29;
