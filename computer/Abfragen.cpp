@@ -5,50 +5,79 @@
 
 namespace {
 constexpr int NICHTS = 0;
-}
+
+// The slot arrays for scans over all 32 slots: index k is slot k + 1. Scans
+// never read slot 0, so they go without the per-access bounds check.
+struct Sicht {
+    explicit Sicht(const Tischzustand& t)
+        : status(t.KartenStatus.Daten()), besitzer(t.Besitzer.Daten()), farbe(t.Farbe.Daten()),
+          rang(t.Rangwert.Daten()), augen(t.Augenwert.Daten() + 1)
+    {
+    }
+    bool Offen(int k, int p, int f) const
+    {
+        return status[k] == Status::Offen && besitzer[k] == p && farbe[k] == f;
+    }
+    const Status* status;
+    const std::int16_t* besitzer;
+    const std::int16_t* farbe;
+    const std::int16_t* rang;
+    const std::int16_t* augen;
+};
+}  // namespace
 
 bool Computerspieler::StichLeer() const { return t.KartenImStich == 0; }
 
-bool Computerspieler::HatFarbe(int p, int f) const { return AnzahlFarbe(p, f) > 0; }
+bool Computerspieler::HatFarbe(int p, int f) const
+{
+    const Sicht v(t);
+    for (int k = 0; k < 32; ++k)
+        if (v.Offen(k, p, f))
+            return true;
+    return false;
+}
 
 int Computerspieler::AnzahlFarbe(int p, int f) const
 {
+    const Sicht v(t);
     int anzahl = 0;
-    for (int i = 1; i <= 32; ++i)
-        if (t.KartenStatus[i] == Status::Offen && t.Besitzer[i] == p && t.Farbe[i] == f)
-            ++anzahl;
+    for (int k = 0; k < 32; ++k)
+        anzahl += v.Offen(k, p, f);
     return anzahl;
 }
 
 int Computerspieler::RangSumme(int p, int f) const
 {
+    const Sicht v(t);
     int summe = 0;
-    for (int i = 1; i <= 32; ++i)
-        if (t.KartenStatus[i] == Status::Offen && t.Besitzer[i] == p && t.Farbe[i] == f)
-            summe += t.Rangwert[i];
+    for (int k = 0; k < 32; ++k)
+        if (v.Offen(k, p, f))
+            summe += v.rang[k];
     return summe;
 }
 
 int Computerspieler::HoechsteKarte(int p, int f) const
 {
+    const Sicht v(t);
     int slot = NICHTS;
     int rang = 0;
-    for (int i = 1; i <= 32; ++i)
-        if (t.KartenStatus[i] == Status::Offen && t.Besitzer[i] == p && t.Farbe[i] == f && t.Rangwert[i] > rang) {
-            rang = t.Rangwert[i];
-            slot = i;
+    for (int k = 0; k < 32; ++k)
+        if (v.Offen(k, p, f) && v.rang[k] > rang) {
+            rang = v.rang[k];
+            slot = k + 1;
         }
     return slot;
 }
 
 int Computerspieler::NiedrigsteKarte(int p, int f) const
 {
+    const Sicht v(t);
     int slot = NICHTS;
     int rang = 1025;
-    for (int i = 1; i <= 32; ++i)
-        if (t.KartenStatus[i] == Status::Offen && t.Besitzer[i] == p && t.Farbe[i] == f && t.Rangwert[i] < rang) {
-            rang = t.Rangwert[i];
-            slot = i;
+    for (int k = 0; k < 32; ++k)
+        if (v.Offen(k, p, f) && v.rang[k] < rang) {
+            rang = v.rang[k];
+            slot = k + 1;
         }
     return slot;
 }
@@ -72,9 +101,10 @@ int Computerspieler::ZweithoechsteKarte(int p, int f) const
 
 int Computerspieler::KarteSuchen(int p, int f, int r) const
 {
-    for (int i = 1; i <= 32; ++i)
-        if (t.KartenStatus[i] == Status::Offen && t.Besitzer[i] == p && t.Farbe[i] == f && t.Rangwert[i] == r)
-            return i;
+    const Sicht v(t);
+    for (int k = 0; k < 32; ++k)
+        if (v.Offen(k, p, f) && v.rang[k] == r)
+            return k + 1;
     return NICHTS;
 }
 
@@ -89,10 +119,11 @@ int Computerspieler::AnzahlHoeher(int p, int f, int r) const
 
 int Computerspieler::HoechsteAugen(int p, int f) const
 {
+    const Sicht v(t);
     int augen = 0;
-    for (int i = 1; i <= 32; ++i)
-        if (t.KartenStatus[i] == Status::Offen && t.Besitzer[i] == p && t.Farbe[i] == f && t.Augenwert[i] > augen)
-            augen = t.Augenwert[i];
+    for (int k = 0; k < 32; ++k)
+        if (v.Offen(k, p, f) && v.augen[k] > augen)
+            augen = v.augen[k];
     return augen;
 }
 
@@ -174,18 +205,19 @@ int Computerspieler::AnzahlOffene(int p) const
 
 int Computerspieler::AnzahlImSpiel(int f) const
 {
+    const Sicht v(t);
     int anzahl = 0;
-    for (int i = 1; i <= 32; ++i)
-        if (t.Farbe[i] == f && t.KartenStatus[i] != Status::Genommen)
-            ++anzahl;
+    for (int k = 0; k < 32; ++k)
+        anzahl += v.farbe[k] == f && v.status[k] != Status::Genommen;
     return anzahl;
 }
 
 bool Computerspieler::KarteGefallen(int r, int f) const
 {
-    for (int i = 1; i <= 32; ++i)
-        if (t.Farbe[i] == f && t.Rangwert[i] == r)
-            return t.KartenStatus[i] == Status::Genommen;
+    const Sicht v(t);
+    for (int k = 0; k < 32; ++k)
+        if (v.farbe[k] == f && v.rang[k] == r)
+            return v.status[k] == Status::Genommen;
     return false;
 }
 
@@ -225,13 +257,14 @@ int Computerspieler::HoechsteOffeneBei(int f) const
 
 int Computerspieler::HoechsteImSpielBei(int f) const
 {
+    const Sicht v(t);
     int slot = NICHTS;
     int rang = 0;
-    for (int i = 1; i <= 32; ++i) {
-        const Status s = t.KartenStatus[i];
-        if ((s == Status::Offen || s == Status::Verdeckt) && t.Farbe[i] == f && t.Rangwert[i] > rang) {
-            rang = t.Rangwert[i];
-            slot = i;
+    for (int k = 0; k < 32; ++k) {
+        const Status s = v.status[k];
+        if ((s == Status::Offen || s == Status::Verdeckt) && v.farbe[k] == f && v.rang[k] > rang) {
+            rang = v.rang[k];
+            slot = k + 1;
         }
     }
     if (slot == NICHTS)
@@ -246,15 +279,14 @@ int Computerspieler::HoechsteImSpielBei(int f) const
 
 int Computerspieler::VerdeckteVerteilung() const
 {
+    const Sicht v(t);
     int alle = 0, eigene = 0, gegner = 0;
-    for (int i = 1; i <= 32; ++i) {
-        if (t.KartenStatus[i] != Status::Verdeckt)
+    for (int k = 0; k < 32; ++k) {
+        if (v.status[k] != Status::Verdeckt)
             continue;
         ++alle;
-        if (t.Besitzer[i] == t.AmZug)
-            ++eigene;
-        if (t.Besitzer[i] == t.Gegner)
-            ++gegner;
+        eigene += v.besitzer[k] == t.AmZug;
+        gegner += v.besitzer[k] == t.Gegner;
     }
     if (alle == 0)
         return 5;

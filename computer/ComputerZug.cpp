@@ -38,15 +38,47 @@ bool Computerspieler::Pruefe(Test&& test)
 
 void Computerspieler::FarbLageErfassen()
 {
+    // One pass over the slots gives every array the value its query would give:
+    // the sums and counts of open cards per suit, the first slot found for the
+    // highest and lowest card, and the cards not yet taken.
     for (int f = 1; f <= 5; ++f) {
-        RangSummeEigen[f] = RangSumme(t.AmZug, f);
-        RangSummeGegner[f] = RangSumme(t.Gegner, f);
-        HoechsteEigene[f] = HoechsteKarte(t.AmZug, f);
-        NiedrigsteEigene[f] = NiedrigsteKarte(t.AmZug, f);
-        NiedrigsteGegner[f] = NiedrigsteKarte(t.Gegner, f);
-        AnzahlEigene[f] = AnzahlFarbe(t.AmZug, f);
-        AnzahlGegner[f] = AnzahlFarbe(t.Gegner, f);
-        RestImSpiel[f] = AnzahlImSpiel(f);
+        RangSummeEigen[f] = RangSummeGegner[f] = 0;
+        HoechsteEigene[f] = NiedrigsteEigene[f] = NiedrigsteGegner[f] = 0;
+        AnzahlEigene[f] = AnzahlGegner[f] = RestImSpiel[f] = 0;
+    }
+    int hoechsterRang[6] = {0, 0, 0, 0, 0, 0};
+    int niedrigsterRang[6] = {1025, 1025, 1025, 1025, 1025, 1025};
+    int niedrigsterGegnerRang[6] = {1025, 1025, 1025, 1025, 1025, 1025};
+    for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot) {
+        const int f = t.Farbe[slot];
+        if (f < 1 || f > 5)
+            continue;
+        const Status status = t.KartenStatus[slot];
+        if (status != Status::Genommen)
+            ++RestImSpiel[f];
+        if (status != Status::Offen)
+            continue;
+        const int rang = t.Rangwert[slot];
+        if (t.Besitzer[slot] == t.AmZug) {
+            RangSummeEigen[f] += rang;
+            ++AnzahlEigene[f];
+            if (rang > hoechsterRang[f]) {
+                hoechsterRang[f] = rang;
+                HoechsteEigene[f] = slot;
+            }
+            if (rang < niedrigsterRang[f]) {
+                niedrigsterRang[f] = rang;
+                NiedrigsteEigene[f] = slot;
+            }
+        }
+        if (t.Besitzer[slot] == t.Gegner) {
+            RangSummeGegner[f] += rang;
+            ++AnzahlGegner[f];
+            if (rang < niedrigsterGegnerRang[f]) {
+                niedrigsterGegnerRang[f] = rang;
+                NiedrigsteGegner[f] = slot;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feld.h"
+#include "Kartenwahl.h"
 #include "Karten.h"
 #include "Tischzustand.h"
 
@@ -15,12 +16,13 @@ class Zufallsquelle;
 // Rule convention: a rule gives the slot of one of AmZug's open cards, or 0 for
 // "no card"; tests give true or false. Slot arrays read at slot 0 raise fault 9,
 // which the decision guard of ComputerZug reports and survives.
-class Computerspieler {
+class Computerspieler : public Kartenwahl {
 public:
     Computerspieler(Tischzustand& tisch, Zufallsquelle& zufall, Fehleranzeige& anzeige);
 
     // --- Decision entry, memory and recovery ---------------------------------
-    int ComputerZug();
+    int ComputerZug() override;
+    int TrumpfVorschlag(int erster, int letzter) override;
     void FarbLageErfassen();
     int ZufallsKarte();
 

@@ -41,7 +41,7 @@ int Computerspieler::TrumpfAusspielen()
 
     // 2. Only trumps left beside at most one side suit.
     if (N == 3) {
-        // Against Kreuz and Karo jack the Herz jack draws the Karo jack.
+        // Pik and Herz jack with one more trump against Kreuz and Karo jack: the Herz jack.
         const int herzBube = KarteSuchen(t.AmZug, T, HERZ_BUBE);
         if (RangSummeGegner[T] == 1152 && RangSummeEigen[T] >= 776 && RangSummeEigen[T] <= 832
             && herzBube > 0)
@@ -65,9 +65,9 @@ int Computerspieler::TrumpfAusspielen()
         if (IstVolle(AA))
             return L;
 
-        // 3.3 The card to give away guards our lone 10 of its suit while the
-        // Ass is still out; lead a trump instead, unless the opponent's top
-        // card of that suit is about to fall on a card he turns up.
+        // 3.3 Giving A away would leave our 10 of its suit bare while the Ass
+        // is still out: lead a trump instead. Near the end this is not done
+        // when his best card of that suit lies on a covered card.
         if (A > 0 && RangSummeEigen[AF] - AR == ZEHN && RangSummeGegner[AF] != ASS
             && !KarteGefallen(ASS, AF)) {
             const bool verworfen = (t.StichNr == 13 || t.StichNr == 14)

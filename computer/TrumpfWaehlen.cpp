@@ -56,3 +56,5 @@ int TrumpfWaehlen(const Tischzustand& t, Zufallsquelle& zufall, int erster, int 
                        (zehnenUndAsse > 3 && asse > 2);
     return grand ? GRAND : beste;
 }
+
+int Computerspieler::TrumpfVorschlag(int erster, int letzter) { return TrumpfWaehlen(t, zufall, erster, letzter); }

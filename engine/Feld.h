@@ -32,6 +32,9 @@ public:
 
     constexpr void Fuellen(const T& wert) { werte_.fill(wert); }
 
+    // The element of index Lo, for scans over the whole range that need no check.
+    constexpr const T* Daten() const { return werte_.data(); }
+
     constexpr auto begin() { return werte_.begin(); }
     constexpr auto end() { return werte_.end(); }
     constexpr auto begin() const { return werte_.begin(); }

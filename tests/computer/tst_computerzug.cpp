@@ -9,6 +9,7 @@ class ComputerzugTest : public QObject {
 
 private slots:
     void gegnerUndArrays();
+    void farbLageGleichAbfragen();
     void fehlerImTestZaehltAlsJa();
     void bedienenMitEinzigerKarte();
     void trumpfAngespieltOhneTrumpf();
@@ -37,6 +38,35 @@ void ComputerzugTest::gegnerUndArrays()
     c.ComputerZug();
     QCOMPARE(t.Gegner, MENSCH);
     QCOMPARE(c.RangSummeEigen[PIK], ASS + SIEBEN);
+}
+
+void ComputerzugTest::farbLageGleichAbfragen()
+{
+    // The one-pass refresh must give exactly what each query gives.
+    Zufallsquelle zufall(77);
+    for (int runde = 0; runde < 200; ++runde) {
+        Tischzustand t;
+        Mischen(t, zufall);
+        for (int slot = 1; slot <= 32; ++slot)
+            t.KartenStatus[slot] = static_cast<Status>(zufall.Ganzzahl(4) + 1);
+        t.Trumpf = static_cast<std::int16_t>(zufall.Ganzzahl(5) + 1);
+        t.AmZug = static_cast<std::int16_t>(zufall.Ganzzahl(2) + 1);
+        t.Gegner = static_cast<std::int16_t>(3 - t.AmZug);
+        StellungAbleiten(t);
+        FehlerProtokoll protokoll;
+        Computerspieler c(t, zufall, protokoll);
+        c.FarbLageErfassen();
+        for (int f = 1; f <= 5; ++f) {
+            QCOMPARE(c.RangSummeEigen[f], c.RangSumme(t.AmZug, f));
+            QCOMPARE(c.RangSummeGegner[f], c.RangSumme(t.Gegner, f));
+            QCOMPARE(c.HoechsteEigene[f], c.HoechsteKarte(t.AmZug, f));
+            QCOMPARE(c.NiedrigsteEigene[f], c.NiedrigsteKarte(t.AmZug, f));
+            QCOMPARE(c.NiedrigsteGegner[f], c.NiedrigsteKarte(t.Gegner, f));
+            QCOMPARE(c.AnzahlEigene[f], c.AnzahlFarbe(t.AmZug, f));
+            QCOMPARE(c.AnzahlGegner[f], c.AnzahlFarbe(t.Gegner, f));
+            QCOMPARE(c.RestImSpiel[f], c.AnzahlImSpiel(f));
+        }
+    }
 }
 
 void ComputerzugTest::fehlerImTestZaehltAlsJa()

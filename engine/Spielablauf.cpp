@@ -1,0 +1,1187 @@
+#include "Spielablauf.h"
+
+#include "Regeln.h"
+#include "Speicher.h"
+#include "Texte.h"
+#include "Zufallsquelle.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+std::string Zahl(long wert) { return std::to_string(wert); }
+
+// Keeps a setting for the time of a call and sets it back on every path.
+class StaerkeMerken {
+public:
+    explicit StaerkeMerken(Tischzustand& t) : t_(t), alt_(t.Einst.Staerke) {}
+    ~StaerkeMerken() { t_.Einst.Staerke = alt_; }
+
+private:
+    Tischzustand& t_;
+    std::int16_t alt_;
+};
+}  // namespace
+
+Spielablauf::Spielablauf(Tischzustand& tisch, Zufallsquelle& zufallsquelle, Bildschirm& bildschirm, Speicher& sp,
+                         Kartenwahl& kartenwahl)
+    : t(tisch), zufall(zufallsquelle), bs(bildschirm), speicher(sp), kartenwahl_(kartenwahl)
+{
+}
+
+// Every command runs through here. When the outermost command returns, a game
+// that ended inside it is followed by the next one.
+template <typename Befehlsroutine>
+void Spielablauf::Eingang(Befehlsroutine&& routine)
+{
+    ++tiefe_;
+    routine();
+    --tiefe_;
+    if (tiefe_ > 0)
+        return;
+    while (neuesSpielAnstehend_ && !Beendet) {
+        neuesSpielAnstehend_ = false;
+        ++tiefe_;
+        NeuesSpiel();
+        --tiefe_;
+    }
+}
+
+void Spielablauf::BefehlSetzen(Befehl befehl, bool aktiv)
+{
+    befehle_[static_cast<int>(befehl)] = aktiv;
+    bs.BefehlAktiv(befehl, aktiv);
+}
+
+// ---------------------------------------------------------------------------
+// Program start and the start screen's choice
+
+void Spielablauf::StartVorbereiten()
+{
+    t.PartieStatus = 3;
+    KartensatzGeladen = t.Einst.Kartensatz;
+    t.StichNrBeiAbbruch = 16;
+    t.FortsetzenModus = false;
+}
+
+void Spielablauf::StartwahlAusfuehren(int startwahl)
+{
+    Eingang([&] {
+        AblageLeeren(1);
+        AblageLeeren(2);
+        if (startwahl == 3) {
+            t.FortsetzenModus = true;
+            NeuePartie();
+            t.FortsetzenModus = false;
+        } else {
+            NeuePartie();
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// New match and new game
+
+void Spielablauf::NeuePartie()
+{
+    // 1. Not again while it runs, not during the computer's turn, auto-play or a flight.
+    if (neuePartieLaeuft_ || t.AmZug == COMPUTER || t.AutomatischSpielen || t.Beschaeftigt)
+        return;
+    Eingang([&] {
+        neuePartieLaeuft_ = true;
+        struct Freigabe {
+            bool& mark;
+            ~Freigabe() { mark = false; }
+        } freigabe{neuePartieLaeuft_};
+
+        // 2. Ask before a running match is thrown away.
+        const bool begonnen = t.StichNr > 0 || t.StichAugen[1] > 0 || t.StichAugen[2] > 0 ||
+                              t.Gesamtpunkte[1] > 0 || t.Gesamtpunkte[2] > 0;
+        const bool laeuft = t.Gesamtpunkte[1] < t.Einst.Punkte && t.Gesamtpunkte[2] < t.Einst.Punkte;
+        if (begonnen && laeuft && !bs.Frage(Text::PartieAbbrechen))
+            return;
+
+        // 3.
+        t.Gesamtpunkte[1] = 0;
+        t.Gesamtpunkte[2] = 0;
+        PunkteAnzeigen();
+        if (bs.FokusRahmenSichtbar())
+            bs.FokusRahmenVerbergen();
+        if (!bs.PanelsSichtbar())
+            PanelsZeigen();
+
+        // 4.
+        t.PartieStatus = t.PartieStatus == 3 ? 2 : 1;
+        t.SpielNr = 0;
+
+        // 5. Continue the saved match: the next game goes to the other player.
+        if (t.FortsetzenModus) {
+            const GespeichertePartie partie = PartieLesen(speicher);
+            t.Gesamtpunkte[1] = partie.Punkte1;
+            t.Gesamtpunkte[2] = partie.Punkte2;
+            t.SpielNr = partie.SpielNr;
+            t.Vorhand = partie.Vorhand == 1 ? COMPUTER : MENSCH;
+        }
+
+        // 6.
+        TitelAktualisieren();
+        NeuesSpiel();
+    });
+}
+
+void Spielablauf::NeuesSpiel()
+{
+    // 1. Busy for the whole deal.
+    t.Beschaeftigt = true;
+    bs.Mauszeiger(Zeiger::Sanduhr);
+    BefehlSetzen(Befehl::AlleinWeiterspielen, false);
+    bs.Symbol(Knopf::Stop, false, false);
+    bs.Symbol(Knopf::Auto, true, true);
+
+    // 2.
+    BefehlSetzen(Befehl::LetzterStich, false);
+    bs.Symbol(Knopf::LetzterStich, false, false);
+    BefehlSetzen(Befehl::Tip, false);
+
+    // 3.
+    bs.TrumpfSymbol(0, 0, std::string());
+
+    // 4.
+    SpielVorbereiten();
+
+    // 5. A deck chosen in the options shows from this game on.
+    if (t.Einst.Kartensatz != KartensatzGeladen) {
+        KartensatzGeladen = t.Einst.Kartensatz;
+        bs.KartenbilderLaden();
+    }
+
+    // 6. The first match since the start finds the table empty.
+    if (t.PartieStatus != 2)
+        TischLeeren();
+
+    // 7.
+    if (!t.FortsetzenModus)
+        VorhandBestimmen();
+    t.PartieStatus = 0;
+    t.AmZug = t.Vorhand;
+    t.Geber = static_cast<std::int16_t>(3 - t.Vorhand);
+
+    // 8.
+    if (t.Einst.RuecksZufall)
+        t.Einst.Rueckseite = 1;
+
+    // 9.
+    information_anzeigen();
+
+    // 10. The full pack on the dealer's trick place.
+    bs.AblageBild(t.Geber, Bild::Ruecken(t.Einst.Rueckseite));
+    bs.PackZeigen(1, t.Geber);
+
+    // 11.
+    VerdeckteAusteilen();
+
+    // 12.
+    bs.PackZeigen(2, t.Geber);
+    bs.PackVerbergen(1);
+
+    // 13. The covered cards were dealt as backs; only now do the slots get their cards.
+    Mischen(t, zufall);
+    BesitzerVerteilen(t);
+    KartenWerteSetzen(t);
+    for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot)
+        bs.KarteAktiv(slot, true);
+    TitelAktualisieren();
+
+    // 14.
+    VorhandKartenAusteilen();
+    TrumpfBestimmen();
+
+    // 15.
+    bs.Mauszeiger(Zeiger::Sanduhr);
+    BubenZuTrumpf(t);
+
+    // 16. The computer comments and announces its trump.
+    if (t.Vorhand == COMPUTER) {
+        if (t.Einst.Sprache && !t.TonAus) {
+            const int r = zufall.Ganzzahl(3) + 1;
+            if (r == 1) {
+                SoundAbspielen("IchProbier", true);
+                bs.Pause(0.3);
+            } else if (r == 2) {
+                SoundAbspielen("WirSpielen", true);
+                bs.Pause(0.3);
+            }
+        }
+        t.BedienHinweis = false;
+        const int symbol = t.Trumpf + (t.Einst.Kartensatz == 2 ? 5 : 0);
+        const std::string text = t.Trumpf == GRAND
+                                     ? t.Spielername[t.Vorhand] + " spielt Grand!"
+                                     : t.Spielername[t.Vorhand] + " bestimmt " + t.Spielname[symbol] + " zum Trumpf!";
+        bs.Hinweis(text, symbol, false);
+    }
+
+    // 17.
+    TrumpfSymbolZeigen();
+
+    // 18.
+    RestAusteilen();
+
+    // 19.
+    bs.PackVerbergen(2);
+    bs.Ereignisse();
+    bs.AblageBild(t.Geber, Bild::LeererPlatz());
+    t.Beschaeftigt = false;
+
+    // 20. The computer leads now if it is Vorhand.
+    NaechsterZug();
+    if (Beendet)
+        return;
+
+    // 21.
+    if (t.AmZug == MENSCH && t.Einst.Tastatur)
+        bs.FokusRahmenSetzen(9);
+
+    // 22.
+    BefehlSetzen(Befehl::Tip, true);
+    TipKnopfAktuallisieren();
+    bs.Mauszeiger(Zeiger::Normal);
+    bs.BefehlText(Befehl::AlleinWeiterspielen, Text::AutomatischWeiterspielen);
+    bs.BefehlSichtbar(Befehl::Tip, true);
+
+    // 23.
+    BefehlSetzen(Befehl::AlleinWeiterspielen, true);
+    bs.Symbol(Knopf::Stop, false, false);
+    bs.Symbol(Knopf::Auto, true, true);
+    TonKnopfAktuallisieren();
+}
+
+void Spielablauf::SpielVorbereiten()
+{
+    t.StichNr = 0;
+    ++t.SpielNr;
+    t.KartenImStich = 0;
+    t.AngespielteFarbe = 0;
+    t.Stiche[1] = 0;
+    t.Stiche[2] = 0;
+    t.AmZug = 0;
+    t.AutomatischSpielen = false;
+    t.StichKarten[1] = 0;
+    t.StichKarten[2] = 0;
+    t.StichAugen[1] = 0;
+    t.StichAugen[2] = 0;
+    AugenAnzeigen();
+    PunkteAnzeigen();
+    t.KartenStatus.Fuellen(Status::Verdeckt);
+}
+
+void Spielablauf::VorhandBestimmen()
+{
+    if (t.PartieStatus != 0) {
+        // First game of a match: the setting decides, 3 draws at random.
+        t.Vorhand = t.Einst.Anfang;
+        if (t.Einst.Anfang == 3)
+            t.Vorhand = static_cast<std::int16_t>(zufall.Ganzzahl(2) + 1);
+        RahmePanel(t.Vorhand);
+    } else {
+        t.Vorhand = static_cast<std::int16_t>(3 - t.Vorhand);
+    }
+}
+
+void Spielablauf::TischLeeren()
+{
+    AblageLeeren(1);
+    AblageLeeren(2);
+    for (int slot = ANZAHL_KARTEN; slot >= 1; --slot) {
+        bs.KarteSichtbar(slot, false);
+        bs.KarteAktiv(slot, false);
+        bs.KarteBild(slot, Bild::Ruecken(t.Einst.Rueckseite));
+        t.KartenStatus[slot] = Status::Verdeckt;
+    }
+    bs.Pause(0.3);
+}
+
+void Spielablauf::KarteZeigen(int slot, int modus)
+{
+    if (modus == 1) {
+        bs.KarteBild(slot, Bild::Ruecken(t.Einst.Rueckseite));
+        t.KartenStatus[slot] = Status::Verdeckt;
+    } else {
+        bs.KarteBild(slot, Bild::Gesicht(t.KartenNr[slot]));
+        t.KartenStatus[slot] = Status::Offen;
+    }
+    bs.KarteSichtbar(slot, true);
+    bs.Ereignisse();
+}
+
+void Spielablauf::KarteWandernLassen(int vonSpieler, int zurKarte, bool offen)
+{
+    // A flight of the deal leaves Beschaeftigt set, since the deal holds it.
+    const bool vorher = t.Beschaeftigt;
+    t.Beschaeftigt = true;
+    if (t.Einst.Animation)
+        bs.KartenFlug(vonSpieler, zurKarte, offen);
+    t.Beschaeftigt = vorher;
+}
+
+void Spielablauf::VerdeckteAusteilen()
+{
+    if (!t.Einst.Animation) {
+        for (int slot = 1; slot <= ANZAHL_STAPEL; ++slot)
+            KarteZeigen(slot, 1);
+        return;
+    }
+    // Four packets of four; the Vorhand's stacks get the first packet.
+    static constexpr int computerVorhand[4] = {1, 13, 5, 9};
+    static constexpr int menschVorhand[4] = {13, 1, 9, 5};
+    const int* pakete = t.Vorhand == COMPUTER ? computerVorhand : menschVorhand;
+    for (int p = 0; p < 4; ++p)
+        for (int slot = pakete[p]; slot < pakete[p] + 4; ++slot) {
+            KarteWandernLassen(t.Geber, slot, false);
+            KarteZeigen(slot, 1);
+        }
+}
+
+void Spielablauf::VorhandKartenAusteilen()
+{
+    const int erster = t.Vorhand == COMPUTER ? 17 : 29;
+    for (int slot = erster; slot < erster + 4; ++slot) {
+        KarteWandernLassen(t.Geber, slot, true);
+        KarteZeigen(slot, 2);
+    }
+}
+
+void Spielablauf::TrumpfBestimmen()
+{
+    if (t.Vorhand == MENSCH) {
+        // The human's trump dialog waits until the window is restored.
+        while (bs.Minimiert() && !Beendet)
+            bs.Pause(0.1);
+        t.Trumpf = 0;
+        t.Trumpf = static_cast<std::int16_t>(bs.TrumpfWahl());
+    } else {
+        t.Trumpf = static_cast<std::int16_t>(kartenwahl_.TrumpfVorschlag(17, 20));
+    }
+}
+
+void Spielablauf::RestAusteilen()
+{
+    static constexpr int menschVorhand[12] = {17, 18, 19, 20, 28, 27, 26, 25, 21, 22, 23, 24};
+    static constexpr int computerVorhand[12] = {32, 31, 30, 29, 21, 22, 23, 24, 28, 27, 26, 25};
+    if (t.Einst.Animation) {
+        for (int slot : t.Vorhand == MENSCH ? menschVorhand : computerVorhand) {
+            KarteWandernLassen(t.Geber, slot, true);
+            KarteZeigen(slot, 2);
+        }
+    } else if (t.Vorhand == MENSCH) {
+        for (int slot = 28; slot >= 17; --slot)
+            KarteZeigen(slot, 2);
+    } else {
+        for (int slot = 21; slot <= 32; ++slot)
+            KarteZeigen(slot, 2);
+    }
+}
+
+void Spielablauf::TitelAktualisieren()
+{
+    if (t.SpielNr > 0)
+        bs.Titel(t.ProgrammTitel + " [" + Zahl(t.SpielNr) + ". Spiel]");
+}
+
+void Spielablauf::AugenAnzeigen()
+{
+    bs.AugenText(MENSCH, Zahl(t.StichAugen[1]) + " Augen");
+    bs.AugenText(COMPUTER, Zahl(t.StichAugen[2]) + " Augen");
+}
+
+void Spielablauf::PunkteAnzeigen()
+{
+    for (int i = 1; i <= 2; ++i) {
+        const long punkte = t.Gesamtpunkte[i];
+        bs.GesamtText(i, punkte <= 99 ? Zahl(punkte) + " Pkt." : Zahl(punkte));
+    }
+}
+
+std::string Spielablauf::InformationText() const
+{
+    return "Partie endet bei " + Zahl(t.Einst.Punkte) + (t.Einst.Punkte == 1 ? " Punkt" : " Punkten");
+}
+
+void Spielablauf::information_anzeigen() { bs.GesamtTooltip(InformationText()); }
+
+void Spielablauf::AblageLeeren(int spieler) { bs.AblageBild(spieler, Bild::LeererPlatz()); }
+
+void Spielablauf::PanelsZeigen() { bs.PanelsZeigen(t.Einst.Augen); }
+
+void Spielablauf::RahmePanel(int spieler) { bs.PanelRahmen(spieler); }
+
+void Spielablauf::TrumpfSymbolZeigen()
+{
+    const int i = t.Trumpf + (t.Einst.Kartensatz == 2 ? 5 : 0);
+    bs.TrumpfSymbol(t.Vorhand, i, t.Spielname[i]);
+}
+
+// ---------------------------------------------------------------------------
+// Trick play
+
+void Spielablauf::KartenKlick(int slot)
+{
+    Eingang([&] {
+        // 1.-2. Only the human's own open card, on his turn, with room in the trick.
+        bs.SymbolleisteFlach();
+        if (t.Besitzer[slot] != t.AmZug || t.AmZug != MENSCH || t.KartenImStich >= 2 ||
+            t.KartenStatus[slot] != Status::Offen)
+            return;
+        // 3.
+        if (bs.FokusRahmenSichtbar())
+            bs.FokusRahmenVerbergen();
+        // 4.
+        if (t.AutomatischSpielen) {
+            bs.Piep();
+        } else if (!t.Beschaeftigt) {
+            KarteVersuchen(slot);
+            NaechsterZug();
+        }
+    });
+}
+
+std::string Spielablauf::BedienHinweisText()
+{
+    static constexpr const char* vorlagen[3] = {"Du musst*bedienen", "Du musst jetzt*bedienen", "Du musst*zugeben"};
+    static constexpr const char* franzoesisch[4] = {"Karo", "Herz", "Pik", "Kreuz"};
+    static constexpr const char* deutsch[4] = {"Schellen", "Rot", "Grün", "Eicheln"};
+    const bool deutscherSatz = t.Einst.Kartensatz == 2;
+
+    // 1.-3.
+    std::string text = vorlagen[zufall.Ganzzahl(3)];
+    std::string farbe;
+    if (t.AngespielteFarbe == t.Trumpf)
+        farbe = "Trumpf";
+    else if (t.AngespielteFarbe >= 1 && t.AngespielteFarbe <= 4)
+        farbe = (deutscherSatz ? deutsch : franzoesisch)[t.AngespielteFarbe - 1];
+    text.replace(text.find('*'), 1, " " + farbe + " ");
+    // 4.-5.
+    if (t.AngespielteFarbe == t.Trumpf && t.Trumpf != GRAND)
+        text += std::string("!\nAuch ") + (deutscherSatz ? "Unter" : "Buben") + " sind Trumpf";
+    return text + "!";
+}
+
+void Spielablauf::KarteVersuchen(int slot)
+{
+    if (Bedienpflicht(t, slot)) {
+        // The follow-suit reminder shows the symbol of the suit led.
+        const std::string text = BedienHinweisText();
+        const std::int16_t trumpf = t.Trumpf;
+        t.Trumpf = t.AngespielteFarbe;
+        const int symbol = t.Trumpf + (t.Einst.Kartensatz == 2 ? 5 : 0);
+        t.BedienHinweis = true;
+        bs.Hinweis(text, symbol, true);
+        t.BedienHinweis = false;
+        t.Trumpf = trumpf;
+        if (t.Einst.Tastatur)
+            bs.FokusRahmenSetzen(0);
+    } else if (t.KartenStatus[slot] == Status::Offen) {
+        KarteSpielen(slot);
+    }
+}
+
+void Spielablauf::NaechsterZug()
+{
+    // The driver runs as a loop: after each card it plays it goes round again
+    // until the human is to act, the game has ended or a suggestion was made.
+    bool gespielt = false;
+    while (!Beendet) {
+        // 1.
+        if (!t.AutomatischSpielen && !t.TippModus && t.AmZug == MENSCH)
+            break;
+        // 2.
+        BefehlSetzen(Befehl::Tip, false);
+        TipKnopfAktuallisieren();
+        // 3.
+        if (t.StichNr > 15)
+            break;
+        // 4.
+        gespielt = true;
+        bs.Mauszeiger(Zeiger::Sanduhr);
+        if (VorEntscheidung)
+            VorEntscheidung();
+        int slot = kartenwahl_.ComputerZug();
+        if (NachEntscheidung)
+            NachEntscheidung();
+        // 5. A suggestion frames the stack of the card.
+        if (t.TippModus) {
+            if (slot > ANZAHL_STAPEL)
+                slot -= ANZAHL_STAPEL;
+            bs.FokusRahmenSetzen(slot);
+            break;
+        }
+        // 6.
+        bs.Verzoegern(4);
+        KarteSpielen(slot);
+    }
+    // 7.
+    if (gespielt && !Beendet) {
+        BefehlSetzen(Befehl::Tip, true);
+        TipKnopfAktuallisieren();
+        bs.Mauszeiger(Zeiger::Normal);
+    }
+}
+
+void Spielablauf::KarteSpielen(int s)
+{
+    if (VorKarteSpielen)
+        VorKarteSpielen(s);
+
+    // 1.
+    t.Beschaeftigt = true;
+    BefehlSetzen(Befehl::NeuesSpiel, false);
+    BefehlSetzen(Befehl::Aufgabe, false);
+    SchenkenAktuallisieren();
+    BefehlSetzen(Befehl::Tip, false);
+    TipKnopfAktuallisieren();
+
+    // 2. The played-card flight.
+    if (t.Einst.Animation)
+        bs.SpielkartenFlug(s, t.AmZug);
+    else
+        bs.KarteSichtbar(s, false);
+
+    // 3.
+    bs.AblageBild(t.AmZug, Bild::Gesicht(t.KartenNr[s]));
+    bs.AblageAuffrischen(t.AmZug);
+    if (s > ANZAHL_STAPEL)
+        bs.KarteAuffrischen(s - ANZAHL_STAPEL);
+
+    // 4.
+    t.Beschaeftigt = false;
+    t.KartenStatus[s] = Status::ImStich;
+    t.LetzteKarteOben = s > ANZAHL_STAPEL;
+    ++t.KartenImStich;
+    t.StichKarten[t.KartenImStich] = static_cast<std::int16_t>(s);
+    SoundAbspielen("flatsch", false);
+
+    if (t.KartenImStich == 1) {
+        // 5. First card of the trick.
+        t.AngespielteFarbe = t.Farbe[s];
+        t.Ausspieler = t.AmZug;
+        t.AmZug = static_cast<std::int16_t>(3 - t.AmZug);
+        RahmePanel(t.AmZug);
+        if (t.AmZug == MENSCH && !t.AutomatischSpielen) {
+            BefehlSetzen(Befehl::NeuesSpiel, true);
+            BefehlSetzen(Befehl::Aufgabe, true);
+            SchenkenAktuallisieren();
+            if (t.Einst.Tastatur)
+                bs.FokusRahmenSetzen(0);
+        }
+    } else {
+        // 6. Second card: decide, collect, count, turn up.
+        const int w = StichGewinner();
+        StichEinsammeln(w);
+        StichAugenZaehlen(w);
+        AugenAnzeigen();
+        t.KartenImStich = 0;
+
+        const bool menschKamRaus = t.Ausspieler == MENSCH;
+        t.LetzterStich[1] = t.StichKarten[menschKamRaus ? 1 : 2];
+        t.LetzterStich[2] = t.StichKarten[menschKamRaus ? 2 : 1];
+
+        for (int i = 1; i <= 2; ++i) {
+            const int c = t.StichKarten[i];
+            t.KartenStatus[c] = Status::Genommen;
+            if (c > ANZAHL_STAPEL)
+                KarteZeigen(c - ANZAHL_STAPEL, 2);
+            t.LetzterAusspieler = t.Ausspieler;
+            t.StichKarten[i] = 0;
+        }
+
+        t.AmZug = static_cast<std::int16_t>(w);
+        ++t.StichNr;
+        if (t.StichNr == 1) {
+            BefehlSetzen(Befehl::LetzterStich, true);
+            bs.Symbol(Knopf::LetzterStich, true, true);
+        }
+        if (t.StichNr < 16)
+            BefehlSetzen(Befehl::Tip, true);
+        TipKnopfAktuallisieren();
+        if (t.AmZug == MENSCH && !t.AutomatischSpielen) {
+            BefehlSetzen(Befehl::NeuesSpiel, true);
+            BefehlSetzen(Befehl::Aufgabe, true);
+            SchenkenAktuallisieren();
+            if (t.Einst.Tastatur)
+                bs.FokusRahmenSetzen(0);
+        }
+    }
+
+    // 7.
+    SpielEnde();
+    if (Beendet)
+        return;
+
+    // 8. An auto-play toggle during this card runs the driver now.
+    if (t.TreiberNachholen) {
+        t.TreiberNachholen = false;
+        NaechsterZug();
+    }
+}
+
+int Spielablauf::StichGewinner()
+{
+    const int zweiter = t.AmZug;
+    const int erster = 3 - zweiter;
+    if (t.AngespielteFarbe == t.Trumpf && t.Farbe[t.StichKarten[2]] != t.Trumpf) {
+        // A trump lead not followed although a trump was held: report it, the leader wins.
+        if (OffeneKarten(t, zweiter, t.Trumpf) > 0) {
+            bs.Piep();
+            bs.Meldung(Text::Fehlbedienung, Symbolart::Fehler);
+        }
+        return erster;
+    }
+    return StichGewinnerNachRegel(t);
+}
+
+void Spielablauf::StichEinsammeln(int w)
+{
+    // 1.
+    bs.Mauszeiger(Zeiger::PfeilMitSanduhr);
+    bs.Pause(1);
+    RahmePanel(w);
+    // 2. The loser's card flies onto the winner's place.
+    if (t.Einst.Animation) {
+        t.Beschaeftigt = true;
+        bs.EinsammelFlug(w);
+        t.Beschaeftigt = false;
+    }
+    // 3.
+    ++t.Stiche[w];
+    // 4.
+    AblageLeeren(1);
+    AblageLeeren(2);
+    bs.Ereignisse();
+    bs.Pause(0.2);
+    // 5.
+    t.LetzterStichGewinner = static_cast<std::int16_t>(w);
+    t.LetzterAusspieler = t.Ausspieler;
+    bs.Mauszeiger(Zeiger::Normal);
+}
+
+void Spielablauf::StichAugenZaehlen(int w)
+{
+    t.StichAugen[w] = static_cast<std::int16_t>(t.StichAugen[w] + t.Augenwert[t.StichKarten[1]] +
+                                                t.Augenwert[t.StichKarten[2]]);
+}
+
+void Spielablauf::Tippen()
+{
+    if (t.Beschaeftigt)
+        return;
+    Eingang([&] {
+        // 2.
+        BefehlSetzen(Befehl::Tip, false);
+        TipKnopfAktuallisieren();
+        // 3. The suggestion is always the stronger play.
+        StaerkeMerken merken(t);
+        t.Einst.Staerke = 2;
+        t.TippModus = true;
+        bs.Mauszeiger(Zeiger::Sanduhr);
+        // 4.
+        NaechsterZug();
+        // 5.
+        t.TippModus = false;
+    });
+}
+
+void Spielablauf::AutomatikUmschalten()
+{
+    // 1. One toggle at a time until the card now in play has landed.
+    if (t.TreiberNachholen)
+        return;
+    Eingang([&] {
+        t.TreiberNachholen = true;
+        // 2.
+        t.AutomatischSpielen = !t.AutomatischSpielen;
+        if (bs.FokusRahmenSichtbar())
+            bs.FokusRahmenVerbergen();
+        if (t.AutomatischSpielen) {
+            // 3.
+            BefehlSetzen(Befehl::NeuesSpiel, false);
+            BefehlSetzen(Befehl::Aufgabe, false);
+            SchenkenAktuallisieren();
+            bs.BefehlText(Befehl::AlleinWeiterspielen, Text::SelbstWeiterspielen);
+            bs.Symbol(Knopf::Auto, false, false);
+            bs.Symbol(Knopf::Stop, true, true);
+            // Mended: while cards move (a deal, a card in flight) the driver is
+            // left to the card play, which runs it when the card has landed;
+            // running it now would play a card that is still on its way.
+            if (t.AmZug == MENSCH && t.KartenImStich < 2 && !t.Beschaeftigt) {
+                t.TreiberNachholen = false;
+                NaechsterZug();
+            }
+        } else {
+            // 4.
+            bs.BefehlText(Befehl::AlleinWeiterspielen, Text::AutomatischWeiterspielen);
+            bs.Symbol(Knopf::Auto, true, true);
+            bs.Symbol(Knopf::Stop, false, false);
+        }
+    });
+}
+
+void Spielablauf::LetzterStichBefehl()
+{
+    Eingang([&] {
+        if (t.StichNr > 0) {
+            bs.LetzterStich(StichanzeigeDaten());
+        } else {
+            if (t.Einst.Ton)
+                bs.Piep();
+            bs.Meldung(Text::KeinStich, Symbolart::Information);
+        }
+    });
+}
+
+void Spielablauf::SchenkenAktuallisieren()
+{
+    const bool aktiv = BefehlIstAktiv(Befehl::Aufgabe);
+    bs.Symbol(Knopf::Schenken, aktiv, aktiv);
+}
+
+void Spielablauf::TipKnopfAktuallisieren()
+{
+    const bool aktiv = BefehlIstAktiv(Befehl::Tip);
+    bs.Symbol(Knopf::Tip, aktiv, aktiv);
+}
+
+void Spielablauf::TonKnopfAktuallisieren()
+{
+    bs.Symbol(Knopf::Ton, !t.TonAus, true);
+    bs.SymbolTooltip(Knopf::Ton, t.TonAus ? Text::TonAusgeschaltet : Text::TonEingeschaltet);
+}
+
+void Spielablauf::TonUmschalten()
+{
+    Eingang([&] {
+        t.TonAus = !t.TonAus;
+        bs.BefehlText(Befehl::Ton, t.TonAus ? Text::TonAn : Text::TonAus);
+        TonKnopfAktuallisieren();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Sound
+
+void Spielablauf::SoundAbspielen(const std::string& name, bool warten)
+{
+    // Speech is also the master switch of all playback.
+    if (t.TonAus || !t.Einst.Sprache)
+        return;
+    bs.Klang(name, warten);
+}
+
+void Spielablauf::TrumpfAnsagen(int trumpf)
+{
+    std::string klang;
+    if (trumpf == GRAND)
+        klang = zufall.Ganzzahl(2) + 1 == 1 ? "Grand" : "Buben";
+    else
+        klang = t.Klangname[t.Einst.Kartensatz == 2 ? trumpf + 5 : trumpf];
+    SoundAbspielen(klang, false);
+}
+
+void Spielablauf::HinweisAktiviert()
+{
+    if (t.TonAus)
+        return;
+    if (t.BedienHinweis) {
+        if (t.Einst.Ton)
+            SoundAbspielen("Fehlbedient", false);
+    } else if (t.Einst.Sprache) {
+        TrumpfAnsagen(t.Trumpf);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// End of a game and scoring
+
+int Spielablauf::Gewinner() const
+{
+    if (t.StichAugen[1] > t.StichAugen[2])
+        return MENSCH;
+    if (t.StichAugen[2] > t.StichAugen[1])
+        return COMPUTER;
+    // 60:60 is a draw only when allowed and not under the Skat rules; else the Vorhand needed 61.
+    if (t.Einst.Remis && !t.Einst.Skatregeln)
+        return 0;
+    return 3 - t.Vorhand;
+}
+
+int Spielablauf::Grundwert() const { return t.Trumpf == GRAND ? 24 : t.Trumpf + 8; }
+
+bool Spielablauf::MitSpitze() const
+{
+    for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot)
+        if (t.Besitzer[slot] == t.Vorhand && t.Farbe[slot] == t.Trumpf && t.Rangwert[slot] == KREUZ_BUBE)
+            return true;
+    return false;
+}
+
+int Spielablauf::Spitzen(bool mit) const
+{
+    // The unbroken run of top trumps held (mit) or missing (ohne), from the Kreuz jack down.
+    const int hoechstens = t.Trumpf == GRAND ? 4 : 11;
+    int rang = KREUZ_BUBE;
+    int anzahl = 0;
+    for (int schritt = 0; schritt < hoechstens; ++schritt) {
+        bool gefunden = false;
+        for (int slot = 1; slot <= ANZAHL_KARTEN && !gefunden; ++slot)
+            gefunden = t.Besitzer[slot] == t.Vorhand && t.Farbe[slot] == t.Trumpf && t.Rangwert[slot] == rang;
+        if (gefunden != mit)
+            break;
+        ++anzahl;
+        rang /= 2;
+    }
+    return anzahl;
+}
+
+int Spielablauf::Gewinnstufe(int spieler) const
+{
+    int stufe = 0;
+    if (t.StichAugen[spieler] >= 90) {
+        stufe = 2;
+        if (t.StichAugen[spieler] == 120 && t.Stiche[spieler] == 16)
+            stufe = 3;
+    }
+    return stufe;
+}
+
+int Spielablauf::Spielwertung()
+{
+    const int w = Gewinner();
+    const bool grand = t.Trumpf == GRAND;
+    const bool deutsch = t.Einst.Kartensatz == 2;
+    std::string& text = t.ErgebnisText;
+
+    if (t.Einst.Skatregeln) {
+        // 1.-2. Base value times the level.
+        const int g = Grundwert();
+        const bool mit = MitSpitze();
+        const int d = Spitzen(mit);
+        const int e = Gewinnstufe(w);
+        int b = d + 1;
+        if (e >= 2)
+            b = d + 2;
+        if (e == 3)
+            b = d + 3;
+
+        // 3. The text.
+        const bool gewonnen = w == t.Vorhand;
+        if (t.Vorhand == MENSCH)
+            text = std::string("Du hast dein Spiel ") + (gewonnen ? "gewonnen!" : "verloren!");
+        else
+            text = t.Spielername[COMPUTER] + " hat " + (gewonnen ? "gewonnen!" : "verloren!");
+        text += "\n" + SpielnameVon(t, t.Trumpf) + (mit ? " mit " : " ohne ") + ZahlwortWaehlen(t, d, mit) +
+                ", Spiel " + t.Zahlwort[d + 1];
+        if (e >= 2)
+            text += ", Schneider " + t.Zahlwort[d + 2];
+        if (e < 3)
+            text += "\n";
+        if (e == 3)
+            text += ", Schwarz " + t.Zahlwort[d + 3];
+        text += "\n";
+        if (w == MENSCH)
+            text += "Du erhältst somit\n";
+        else
+            text += t.Spielername[COMPUTER] + " erhält somit\n";
+        static constexpr const char* basisFranzoesisch[6] = {"", "9(Karo) = ", "10(Herz) = ", "11(Pik) = ",
+                                                             "12(Kreuz) = ", "24(Buben) = "};
+        static constexpr const char* basisDeutsch[6] = {"", "9(Schellen) = ", "10(Rot) = ", "11(Grün) = ",
+                                                        "12(Eichel) = ", "24(Unter) = "};
+        text += Zahl(b) + " mal " + (deutsch ? basisDeutsch : basisFranzoesisch)[t.Trumpf] + Zahl(g * b) +
+                " Punkte.\n\n";
+        return g * b;
+    }
+
+    // Simple scoring, told from the human's side.
+    if (w == 0) {
+        text = std::string(grand ? "Der Grand" : "Das Spiel") + " endete REMIS! \nJeder Spieler erhielt einen Punkt.\n";
+        return 1;
+    }
+    const bool menschGewinnt = w == MENSCH;
+    const std::string grandVorn = grand ? "den GRAND " : "";
+    int punkte;
+    std::string fall;
+    if (t.StichAugen[w] == 120 && t.Stiche[w] == 16 && t.Einst.Schwarz) {
+        punkte = 4;
+        fall = menschGewinnt ? (grand ? "den GRAND mit SCHWARZ gewonnen!" : "die Gewinnstufe SCHWARZ erreicht!")
+                             : grandVorn + "SCHWARZ verloren!";
+    } else if (t.StichAugen[w] >= 90 && t.Einst.Schneider) {
+        punkte = 3;
+        fall = menschGewinnt ? (grand ? "den GRAND mit SCHNEIDER gewonnen!" : "die Gewinnstufe SCHNEIDER erreicht!")
+                             : grandVorn + "im SCHNEIDER verloren!";
+    } else {
+        punkte = 2;
+        fall = menschGewinnt ? grandVorn + "einfach gewonnen!" : grandVorn + "verloren!";
+    }
+    if (grand && t.Einst.SoPuGrand)
+        ++punkte;
+    text = "Du hast " + fall + "\n\n" + (menschGewinnt ? std::string("Du erhältst ") : t.Spielername[COMPUTER] + " erhält ") +
+           Zahl(punkte) + " Punkte.\n";
+    return punkte;
+}
+
+void Spielablauf::SpielEnde()
+{
+    if (t.StichNr != 16)
+        return;
+    // 1.
+    BefehlSetzen(Befehl::Aufgabe, false);
+    SchenkenAktuallisieren();
+    t.AutomatischSpielen = false;
+
+    // 2.
+    const int w = Gewinner();
+    const int v = Spielwertung();
+
+    // 3. The human was made Schneider (not Schwarz).
+    if (t.StichAugen[1] < t.StichAugen[2] && t.StichAugen[1] < 31 && (t.Einst.Schneider || t.Einst.Skatregeln) &&
+        t.Einst.Sprache && !t.TonAus && t.Stiche[2] < 16)
+        SoundAbspielen("Schneider", true);
+
+    // 4.
+    if (w == 0) {
+        t.Gesamtpunkte[1] += v;
+        t.Gesamtpunkte[2] += v;
+    } else {
+        t.Gesamtpunkte[w] += v;
+    }
+    if (NachSpielwertung)
+        NachSpielwertung(w, v);
+
+    // 5.
+    PartieNachSpiel(v);
+}
+
+void Spielablauf::SpielAbkuerzen()
+{
+    // 1.
+    if (t.Beschaeftigt || t.AmZug == COMPUTER || t.AutomatischSpielen)
+        return;
+    Eingang([&] {
+        // 2.-3.
+        const int h = t.StichAugen[1];
+        const int c = t.StichAugen[2];
+        std::string wort = h <= 60 ? "aufgeben?" : "abkürzen?";
+        int schwelle = 120;
+        if (h <= 0)
+            schwelle = 0;
+        else if (h <= 30)
+            schwelle = 31;
+        else if (h <= 60)
+            schwelle = 60;
+        else if (h <= 89)
+            schwelle = 90;
+        if (120 - c >= schwelle)
+            wort = "jetzt schon " + wort;
+        // 4.
+        if (t.Einst.Ton)
+            bs.Piep();
+        if (!bs.Frage("Möchtest Du das laufende Spiel wirklich " + wort))
+            return;
+        // 5. The computer gets the rest.
+        t.StichAugen[2] = static_cast<std::int16_t>(120 - h);
+        t.Stiche[2] = static_cast<std::int16_t>(16 - t.Stiche[1]);
+        t.StichNrBeiAbbruch = t.StichNr;
+        for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot)
+            bs.KarteSichtbar(slot, false);
+        AblageLeeren(1);
+        AblageLeeren(2);
+        t.StichNr = 16;
+        AugenAnzeigen();
+        bs.FokusRahmenVerbergen();
+        bs.Neuzeichnen();
+        SpielEnde();
+    });
+}
+
+int Spielablauf::LetztesSpielText(int punkte)
+{
+    const int w = Gewinner();
+    const bool grand = t.Trumpf == GRAND;
+    std::string& text = t.ErgebnisText;
+    int c;
+    if (w != 0) {
+        text = grand ? "Den letzten Grand hattest Du " : "Das letzte Spiel hattest Du ";
+        const std::string ende = w == MENSCH ? "gewonnen!" : "verloren!";
+        if (t.StichAugen[w] == 120 && t.Stiche[w] == 16 && t.Einst.Schwarz) {
+            text += "SCHWARZ " + ende;
+            c = 4;
+        } else if (t.StichAugen[w] >= 90 && t.Einst.Schneider) {
+            text += "SCHNEIDER " + ende;
+            c = 3;
+        } else {
+            text += "einfach " + ende;
+            c = 2;
+        }
+        if (grand && t.Einst.SoPuGrand)
+            ++c;
+    } else {
+        text = "Das letzte Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.";
+        c = 1;
+    }
+    text += "\n";
+    const int r = t.Einst.Skatregeln ? punkte : c;
+    if (r == 1)
+        return 1;
+    text += (w == MENSCH ? std::string("Du hast dafür ") : t.Spielername[COMPUTER] + " hat dafür ") + Zahl(r) +
+            " Punkte erhalten.\n";
+    return r;
+}
+
+void Spielablauf::GameOver()
+{
+    t.Beschaeftigt = true;
+    bs.AblagenSichtbar(false);
+    bs.Ereignisse();
+    bs.BannerZeigen(t.Einst.Animation);
+    bs.Pause(0.5);
+    bs.BannerVerbergen();
+    bs.AblagenSichtbar(true);
+    t.Beschaeftigt = false;
+}
+
+// ---------------------------------------------------------------------------
+// Match flow and result dialogs
+
+void Spielablauf::PartieNachSpiel(int punkte)
+{
+    // 1. The match is saved after every game.
+    PartieSchreiben(t, speicher);
+
+    const bool zielErreicht = t.Gesamtpunkte[1] >= t.Einst.Punkte || t.Gesamtpunkte[2] >= t.Einst.Punkte;
+    if (!zielErreicht) {
+        // 2.
+        ZwischenabrechnungZeigen();
+        PunkteAnzeigen();
+    } else {
+        // 3.
+        EndabrechnungZeigen(punkte);
+    }
+
+    // 4. Quit chosen and confirmed in the dialog.
+    if (t.DialogErgebnis == 2) {
+        BeendenBestaetigt = true;
+        Beendet = true;
+        bs.ProgrammBeenden();
+        return;
+    }
+
+    // 5.-6. A finished match starts afresh; a decision game keeps everything.
+    if (zielErreicht && t.DialogErgebnis != 99) {
+        t.SpielNr = 0;
+        t.PartieStatus = 1;
+        t.Gesamtpunkte[1] = 0;
+        t.Gesamtpunkte[2] = 0;
+        PunkteAnzeigen();
+    }
+
+    // 7.
+    bs.BefehlText(Befehl::AlleinWeiterspielen, Text::AutomatischWeiterspielen);
+    BefehlSetzen(Befehl::AlleinWeiterspielen, false);
+    bs.Symbol(Knopf::Stop, false, false);
+    bs.Symbol(Knopf::Auto, true, true);
+    BefehlSetzen(Befehl::NeuesSpiel, true);
+    PanelsZeigen();
+
+    // 8. The next game starts once the command that ended this one returns.
+    neuesSpielAnstehend_ = true;
+}
+
+Stichanzeige Spielablauf::StichanzeigeDaten() const
+{
+    Stichanzeige s;
+    s.titel = "Kaskarel " + Zahl(t.StichNr) + ". Stich";
+    const std::string computerKarte = t.Spielername[COMPUTER] + "'s Karte";
+    std::string ersteZeile;
+    if (t.LetzterAusspieler == MENSCH) {
+        s.obereKarte = t.KartenNr[t.LetzterStich[1]];
+        s.untereKarte = t.KartenNr[t.LetzterStich[2]];
+        s.obererName = "Deine Karte";
+        s.untererName = computerKarte;
+        ersteZeile = "Du kamst raus.";
+    } else {
+        s.obereKarte = t.KartenNr[t.LetzterStich[2]];
+        s.untereKarte = t.KartenNr[t.LetzterStich[1]];
+        s.obererName = computerKarte;
+        s.untererName = "Deine Karte";
+        ersteZeile = t.Spielername[COMPUTER] + " kam raus.";
+    }
+    s.info = ersteZeile + "\nStich ging an " + (t.LetzterStichGewinner == MENSCH ? "Dich." : t.Spielername[COMPUTER] + ".");
+    return s;
+}
+
+void Spielablauf::ZwischenabrechnungZeigen()
+{
+    // 1.
+    t.ErgebnisText += "\nNeuer Zwischenstand: " + Zahl(t.Gesamtpunkte[1]) + ":" + Zahl(t.Gesamtpunkte[2]);
+    Zwischenabrechnung a;
+    // 2.-3. No last trick after a game shortened before its first trick.
+    a.letzterStichKnopf = t.StichNr != 0 && t.StichNrBeiAbbruch != 0;
+    t.StichNrBeiAbbruch = 16;
+    if (a.letzterStichKnopf)
+        a.stich = StichanzeigeDaten();
+    // 4.
+    a.text = t.ErgebnisText + "\n\n" + InformationText() + ".";
+    // 5. Figures and fanfares for the human's own games.
+    if (t.Vorhand == MENSCH && a.text.find("gewonnen") != std::string::npos) {
+        a.figur = 2;
+        if (t.Einst.Ton && !t.TonAus)
+            SoundAbspielen("Ding2", false);
+    }
+    if (t.Vorhand == MENSCH && a.text.find("verloren") != std::string::npos) {
+        a.figur = 1;
+        if (t.Einst.Ton && !t.TonAus)
+            SoundAbspielen("Troet2", false);
+    }
+    if (a.figur == 0 && !t.TonAus)
+        bs.Piep();
+    // 6.-7.
+    t.DialogErgebnis = static_cast<std::int16_t>(bs.Zwischenergebnis(a));
+}
+
+void Spielablauf::EndabrechnungZeigen(int punkte)
+{
+    // 1.
+    Endabrechnung e;
+    e.titel = t.ProgrammTitel + " - Partie beendet";
+    // 2.
+    e.letzterStichKnopf = t.StichNrBeiAbbruch != 0;
+    t.StichNrBeiAbbruch = 16;
+    if (e.letzterStichKnopf)
+        e.stich = StichanzeigeDaten();
+    // 3.
+    LetztesSpielText(punkte);
+    const std::string letztesSpiel = t.ErgebnisText;
+    t.ErgebnisText.clear();
+    // 4.
+    const std::string stand = "Endstand: " + Zahl(t.Gesamtpunkte[1]) + ":" + Zahl(t.Gesamtpunkte[2]);
+    if (t.Gesamtpunkte[1] > t.Gesamtpunkte[2]) {
+        t.ErgebnisText = "Gratulation!\nDiese Partie hast Du gewonnen!\n" + stand;
+        e.bildTag = 1;
+        if (t.Einst.Ton && !t.TonAus)
+            SoundAbspielen("Ding1", false);
+    } else if (t.Gesamtpunkte[1] == t.Gesamtpunkte[2]) {
+        t.ErgebnisText = "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?";
+        e.bildTag = 2;
+        e.entscheidungKnopf = true;
+        if (!t.TonAus)
+            bs.Piep();
+    } else {
+        t.ErgebnisText = "Diese Partie hast Du verloren!\n\n" + stand;
+        e.bildTag = 3;
+        if (t.Einst.Ton && !t.TonAus)
+            SoundAbspielen("Troet1", false);
+    }
+    // 5.
+    e.text = t.ErgebnisText + "\n\n" + letztesSpiel;
+    // 6.
+    PunkteAnzeigen();
+    GameOver();
+    t.DialogErgebnis = static_cast<std::int16_t>(bs.Endergebnis(e));
+}

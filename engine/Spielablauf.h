@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Bildschirm.h"
+#include "Kartenwahl.h"
+#include "Tischzustand.h"
+
+#include <functional>
+#include <string>
+
+class Speicher;
+class Zufallsquelle;
+
+// The game flow: matches, the deal, trump, trick play, the turn driver, the
+// end of a game, scoring and the saved match. Every visible, modal, waiting or
+// audible step is a call on the Bildschirm, in the order of play.
+//
+// Input arrives as plain calls (KartenKlick, Tippen, AutomatikUmschalten, ...).
+// Every guard against input that arrives in the middle of a flight or pause
+// (Beschaeftigt, AmZug, KartenImStich, TreiberNachholen, the new-match mark)
+// lives here. The next game is not started inside the card play that ended the
+// last one but by the outermost command once it returns, so that long
+// self-play does not grow the stack; the effects keep their order.
+class Spielablauf {
+public:
+    Spielablauf(Tischzustand& tisch, Zufallsquelle& zufall, Bildschirm& bildschirm, Speicher& speicher,
+                Kartenwahl& kartenwahl);
+
+    // --- Commands (entry points of the window and the tools) --------------------
+    void NeuePartie();
+    void KartenKlick(int slot);
+    void Tippen();
+    void AutomatikUmschalten();
+    void LetzterStichBefehl();
+    void SpielAbkuerzen();
+    void TonUmschalten();
+    // The trump dialog frmTrumpf became the active window.
+    void HinweisAktiviert();
+
+    // The engine part of the program start: the deck loaded, the title, the
+    // last-trick mark. Called once before the first command.
+    void StartVorbereiten();
+    // The start screen's choice: 1 new match, 3 continue the saved match. The
+    // options (2) are opened by the window before it passes 1.
+    void StartwahlAusfuehren(int startwahl);
+
+    // --- Routines of the flow, public for the window and for tests --------------
+    void NeuesSpiel();
+    void SpielVorbereiten();
+    void VorhandBestimmen();
+    void TischLeeren();
+    void KarteZeigen(int slot, int modus);
+    void VerdeckteAusteilen();
+    void VorhandKartenAusteilen();
+    void TrumpfBestimmen();
+    void RestAusteilen();
+    void TitelAktualisieren();
+    void AugenAnzeigen();
+    void PunkteAnzeigen();
+    void information_anzeigen();
+    void AblageLeeren(int spieler);
+    void PanelsZeigen();
+    void RahmePanel(int spieler);
+    void TrumpfSymbolZeigen();
+    void KarteWandernLassen(int vonSpieler, int zurKarte, bool offen);
+
+    void KarteVersuchen(int slot);
+    void NaechsterZug();
+    void KarteSpielen(int slot);
+    int StichGewinner();
+    void StichEinsammeln(int gewinner);
+    void StichAugenZaehlen(int gewinner);
+    void SchenkenAktuallisieren();
+    void TipKnopfAktuallisieren();
+    void TonKnopfAktuallisieren();
+    std::string BedienHinweisText();
+
+    void SpielEnde();
+    int Gewinner() const;
+    int Spielwertung();
+    int Grundwert() const;
+    bool MitSpitze() const;
+    int Spitzen(bool mit) const;
+    int Gewinnstufe(int spieler) const;
+    int LetztesSpielText(int punkte);
+    void GameOver();
+
+    void SoundAbspielen(const std::string& name, bool warten);
+    void TrumpfAnsagen(int trumpf);
+
+    Stichanzeige StichanzeigeDaten() const;
+    std::string InformationText() const;
+
+    // --- State beside the table -----------------------------------------------------
+    bool BefehlIstAktiv(Befehl befehl) const { return befehle_[static_cast<int>(befehl)]; }
+
+    int KartensatzGeladen = 1;      // the deck whose faces were last loaded
+    bool BeendenBestaetigt = false; // quitting was confirmed in the match result
+    bool Beendet = false;           // the quit command ran; the flow stops
+
+    // Observers for the self-play tool and tests (all optional).
+    std::function<void()> VorEntscheidung;       // before each ComputerZug of the driver
+    std::function<void()> NachEntscheidung;      // after it
+    std::function<void(int slot)> VorKarteSpielen;
+    std::function<void(int gewinner, int punkte)> NachSpielwertung;
+
+private:
+    template <typename Befehlsroutine>
+    void Eingang(Befehlsroutine&& routine);
+    void BefehlSetzen(Befehl befehl, bool aktiv);
+    void PartieNachSpiel(int punkte);
+    void ZwischenabrechnungZeigen();
+    void EndabrechnungZeigen(int punkte);
+
+    Tischzustand& t;
+    Zufallsquelle& zufall;
+    Bildschirm& bs;
+    Speicher& speicher;
+    Kartenwahl& kartenwahl_;
+
+    bool befehle_[6] = {false, true, true, false, false, true};
+    bool neuePartieLaeuft_ = false;
+    bool neuesSpielAnstehend_ = false;
+    int tiefe_ = 0;
+};
+
+// Texts of the flow.
+namespace Text {
+inline constexpr const char* AutomatischWeiterspielen = "&Automatisch weiterspielen ";
+inline constexpr const char* SelbstWeiterspielen = "S&elbst weiterspielen";
+inline constexpr const char* TonAus = "&Ton aus";
+inline constexpr const char* TonAn = "&Ton an";
+inline constexpr const char* TonEingeschaltet = "Ton (eingeschaltet)";
+inline constexpr const char* TonAusgeschaltet = "Ton (ausgeschaltet)";
+inline constexpr const char* KeinStich = "Es wurde noch kein kompletter Stich gespielt";
+inline constexpr const char* PartieAbbrechen = "Möchtest Du die laufende Partie abbrechen?";
+inline constexpr const char* Fehlbedienung =
+    "Fehler in VERO-Tolvarin\n\nIn VERO-Tolvarin ist eine Fehlbedienung aufgetreten!\nSie können\ndas Spiel fortsetzen.";
+}  // namespace Text
