@@ -9,6 +9,7 @@ class CliTest : public QObject {
 private slots:
     void aufruf_data();
     void aufruf();
+    void selbstspiel();
 
 private:
     QTemporaryDir verzeichnis_;
@@ -45,6 +46,10 @@ void CliTest::aufruf_data()
     QTest::newRow("trumpf Slots falsch") << QStringList{"trumpf", Fixture("austeilung.txt"), "20", "17"} << 2 << "" << "ERSTER";
     QTest::newRow("Datei fehlt") << QStringList{"zug", "/nicht/da.txt"} << 2 << "" << "nicht lesbar";
     QTest::newRow("falscher Befehl") << QStringList{"zaubern"} << 2 << "" << "Aufruf";
+    QTest::newRow("wertung") << QStringList{"wertung", Fixture("wertung_herz.txt")} << 0
+        << "Gewinner=1\nPunkte=110\n---\nDu hast dein Spiel gewonnen!\nHerz mit zehn, Spiel elf\n\n"
+           "Du erhältst somit\n11 mal 10(Herz) = 110 Punkte.\n\n" << "";
+    QTest::newRow("partie ohne seed") << QStringList{"partie", "--spiele", "3"} << 2 << "" << "--seed";
 }
 
 void CliTest::aufruf()
@@ -60,6 +65,23 @@ void CliTest::aufruf()
         QCOMPARE(e.fehler, QString());
     else
         QVERIFY2(e.fehler.contains(fehlerEnthaelt), qPrintable(e.fehler));
+}
+
+void CliTest::selbstspiel()
+{
+    // Self-play through the game flow: no breach of the rules, and the same
+    // seed gives the same games. The signature of every card and trump is
+    // kept here; a change of play on purpose updates it.
+    const QStringList argumente{"partie", "--spiele", "200", "--seed", "1"};
+    const Ergebnis e = Starten(argumente);
+    QCOMPARE(e.status, 0);
+    QVERIFY(e.aus.contains(QStringLiteral("Spiele=200\n")));
+    QVERIFY(e.aus.contains(QStringLiteral("Regelverstoesse=0\n")));
+    QVERIFY(e.aus.contains(QStringLiteral("Signatur=520dc92fc73d8483\n")));
+    const Ergebnis skat = Starten({"partie", "--spiele", "50", "--seed", "2", "--staerke", "1,2", "--skatregeln"});
+    QCOMPARE(skat.status, 0);
+    QVERIFY(skat.aus.contains(QStringLiteral("Remis=0\n")));
+    QVERIFY(skat.aus.contains(QStringLiteral("Regelverstoesse=0\n")));
 }
 
 QTEST_GUILESS_MAIN(CliTest)
