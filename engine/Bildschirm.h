@@ -58,7 +58,7 @@ struct Zwischenabrechnung {
 };
 
 // The match result (Endabrechnung).
-struct Endabrechnung {
+struct Partieabrechnung {
     std::string titel;           // caption
     std::string text;            // info1
     int bildTag = 0;             // 1 won, 2 level, 3 lost
@@ -139,7 +139,7 @@ public:
     // HinweisAktiviert() each time the box becomes active.
     virtual void Hinweis(const std::string& text, int symbol, bool erinnerung) = 0;
     virtual int Zwischenergebnis(const Zwischenabrechnung& abrechnung) = 0;  // DialogErgebnis
-    virtual int Endergebnis(const Endabrechnung& abrechnung) = 0;            // DialogErgebnis
+    virtual int Endergebnis(const Partieabrechnung& abrechnung) = 0;            // DialogErgebnis
     virtual void LetzterStich(const Stichanzeige& stich) = 0;
     virtual void Meldung(const std::string& text, Symbolart symbol) = 0;
     virtual bool Frage(const std::string& text) = 0;  // Yes/No with the question icon

@@ -1148,7 +1148,7 @@ void Spielablauf::ZwischenabrechnungZeigen()
 void Spielablauf::EndabrechnungZeigen(int punkte)
 {
     // 1.
-    Endabrechnung e;
+    Partieabrechnung e;
     e.titel = t.ProgrammTitel + " - Partie beendet";
     // 2.
     e.letzterStichKnopf = t.StichNrBeiAbbruch != 0;

@@ -232,7 +232,7 @@ int StillerBildschirm::Zwischenergebnis(const Zwischenabrechnung& abrechnung)
     Notieren("Zwischenergebnis " + Z(antwort));
     return antwort;
 }
-int StillerBildschirm::Endergebnis(const Endabrechnung& abrechnung)
+int StillerBildschirm::Endergebnis(const Partieabrechnung& abrechnung)
 {
     endabrechnungen.push_back(abrechnung);
     int antwort = 3;

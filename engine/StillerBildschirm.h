@@ -43,7 +43,7 @@ public:
     std::vector<std::string> hinweise;
     std::vector<std::string> klaenge;        // "name" or "name!" when waiting
     std::vector<Zwischenabrechnung> zwischenabrechnungen;
-    std::vector<Endabrechnung> endabrechnungen;
+    std::vector<Partieabrechnung> endabrechnungen;
 
     void KarteBild(int slot, const Bild& bild) override;
     void KarteSichtbar(int slot, bool sichtbar) override;
@@ -88,7 +88,7 @@ public:
     int TrumpfWahl() override;
     void Hinweis(const std::string& text, int symbol, bool erinnerung) override;
     int Zwischenergebnis(const Zwischenabrechnung& abrechnung) override;
-    int Endergebnis(const Endabrechnung& abrechnung) override;
+    int Endergebnis(const Partieabrechnung& abrechnung) override;
     void LetzterStich(const Stichanzeige& stich) override;
     void Meldung(const std::string& text, Symbolart symbol) override;
     bool Frage(const std::string& text) override;

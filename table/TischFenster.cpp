@@ -1,25 +1,988 @@
 #include "TischFenster.h"
 
+#include "EinstellungenLaden.h"
+#include "Einstellungsspeicher.h"
+#include "Fenster.h"
+#include "Flugbahn.h"
+#include "KartenAnsicht.h"
+#include "Spielablauf.h"
+#include "Symbolleiste.h"
+#include "Endabrechnung.h"
+#include "abrech.h"
+#include "frmAtout.h"
+#include "frmOptionen.h"
+#include "frmTrumpf.h"
+#include "stichanz.h"
+#include "System.h"
 #include "Tischzustand.h"
 
-#include <QPalette>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
 
 namespace {
+constexpr int TWIPS = 15;  // twips per layout unit
+
 // Colours are kept as &H00bbggrr& values, blue in the high byte.
-QColor AlsFarbe(std::uint32_t bgr)
+QColor Farbe(std::uint32_t bgr)
 {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
+const QColor GELB = Farbe(0x0000FFFF);
+const QColor ROT = Farbe(0x000000FF);
+const QColor WEISS = Qt::white;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The fonts of the table: DejaVu Sans stands in for Verdana and MS Sans Serif,
+// Liberation Sans (bold, heavy) for Arial Black.
+QFont Verdana(double punkte, bool fett = false)
+{
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    return schrift;
+}
 }  // namespace
 
-TischFenster::TischFenster(Tischzustand& tisch, QWidget* parent) : QMainWindow(parent), tisch_(tisch)
+// A player panel: the rounded name box Shape1 and the rounded points box shapePkt.
+class Panel : public QWidget {
+public:
+    Panel(QWidget* parent, QSize groesse) : QWidget(parent)
+    {
+        setFixedSize(groesse);
+        hide();
+    }
+    QColor rahmen = WEISS;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setBrush(Farbe(TISCHFARBE));
+        maler.setPen(QPen(rahmen, 1));
+        maler.drawRoundedRect(QRectF(0.5, 0.5, 169 - 1, 43 - 1), 8, 8);
+        maler.setPen(QPen(WEISS, 1));
+        maler.drawRoundedRect(QRectF(170.5, 0.5, 70 - 1, 43 - 1), 8, 8);
+    }
+};
+
+// The dividing line between the two halves of the table: only its top border shows.
+class Trennlinie : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.fillRect(rect(), Farbe(TISCHFARBE));
+        maler.setPen(Farbe(0x00476C40));
+        maler.drawLine(0, 0, width(), 0);
+    }
+};
+
+// The focus frame tiprahmen: a border two pixels wide that lets clicks through.
+class Fokusrahmen : public QWidget {
+public:
+    explicit Fokusrahmen(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    QColor farbe = GELB;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.setPen(QPen(farbe, 2));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    }
+};
+
+TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& speicher, QWidget* parent)
+    : QMainWindow(parent), t(tisch), bilder_(bilder), speicher_(speicher)
 {
     setObjectName(QStringLiteral("tfm"));
-    setWindowTitle(QString::fromStdString(tisch_.ProgrammTitel));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, AlsFarbe(TISCHFARBE));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    resize(1000, 750);
+    setWindowTitle(Q(t.ProgrammTitel));
+    setFont(Verdana(8.25, true));
+    setMinimumSize(800, 600);
+
+    tisch_ = new QWidget(this);
+    tisch_->setObjectName(QStringLiteral("Tisch"));
+    tisch_->setAutoFillBackground(true);
+    QPalette palette = tisch_->palette();
+    palette.setColor(QPalette::Window, Farbe(TISCHFARBE));
+    tisch_->setPalette(palette);
+    setCentralWidget(tisch_);
+
+    shapeUntergrund_ = new Trennlinie(tisch_);
+    shapeUntergrund_->setObjectName(QStringLiteral("shapeUntergrund"));
+    shapeUntergrund_->hide();
+
+    for (int k = 1; k <= 2; ++k) {
+        picRahmen_[k] = new Panel(tisch_, k == 1 ? QSize(246, 43) : QSize(242, 44));
+        picRahmen_[k]->setObjectName(QStringLiteral("picRahmen%1").arg(k));
+        imgTrumpf_[k] = new QLabel(picRahmen_[k]);
+        imgTrumpf_[k]->setObjectName(QStringLiteral("imgTrumpf%1").arg(k));
+        imgTrumpf_[k]->setGeometry(k == 1 ? QRect(130, 5, 32, 32) : QRect(128, 6, 32, 32));
+        labGesamt_[k] = new QLabel(QStringLiteral("0 Pkt."), picRahmen_[k]);
+        labGesamt_[k]->setObjectName(QStringLiteral("labGesamt%1").arg(k));
+        labGesamt_[k]->setGeometry(173, 13, 64, 20);
+        labGesamt_[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        labGesamt_[k]->setFont(Verdana(12));
+    }
+    for (int i = 0; i < 4; ++i) {
+        spielerbez_[i] = new QLabel(picRahmen_[i % 2 + 1]);
+        spielerbez_[i]->setObjectName(QStringLiteral("spielerbez%1").arg(i));
+        spielerbez_[i]->setTextFormat(Qt::PlainText);
+        spielerbez_[i]->setFont(Verdana(9.75));
+        spielerbez_[i]->setGeometry(i < 2 ? QRect(8, 4, 120, 18) : QRect(8, 22, 120, 18));
+    }
+    spielerbez_[2]->setText(QStringLiteral("0"));
+    spielerbez_[3]->setText(QStringLiteral("0"));
+    for (QLabel* l : {spielerbez_[0], spielerbez_[1], spielerbez_[2], spielerbez_[3], labGesamt_[1], labGesamt_[2]}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, WEISS);
+        l->setPalette(p);
+    }
+
+    for (int i = 1; i <= 2; ++i) {
+        ausgespielte_[i] = new KartenAnsicht(-i, tisch_);
+        ausgespielte_[i]->setObjectName(QStringLiteral("ausgespielte_karte%1").arg(i));
+    }
+    for (int p = 1; p <= 2; ++p) {
+        imgPack_[p] = new QLabel(tisch_);
+        imgPack_[p]->setObjectName(QStringLiteral("imgPack%1").arg(p));
+        imgPack_[p]->setFixedSize(p == 1 ? QSize(96, 140) : QSize(93, 137));
+        imgPack_[p]->hide();
+    }
+    tiprahmen_ = new Fokusrahmen(tisch_);
+    tiprahmen_->setObjectName(QStringLiteral("tiprahmen"));
+
+    labGame_ = new QLabel(QStringLiteral("Game"), tisch_);
+    labGame_->setObjectName(QStringLiteral("labGame"));
+    labGame_->setAlignment(Qt::AlignCenter);
+    labGame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        QPalette p = labGame_->palette();
+        p.setColor(QPalette::WindowText, GELB);
+        labGame_->setPalette(p);
+    }
+    labGame_->hide();
+
+    picStatus_ = new QWidget(tisch_);
+    picStatus_->setObjectName(QStringLiteral("picStatus"));
+    picStatus_->setFixedHeight(32);
+    picStatus_->setAutoFillBackground(true);
+    picStatus_->hide();
+    logo_ = new QLabel(picStatus_);
+    logo_->setObjectName(QStringLiteral("imgKaskLogo"));
+    logo_->setGeometry(5, 4, 113, 23);
+    logo_->setPixmap(Kartenbilder::Bild(QStringLiteral(":/bilder/logo.svg"), QSize(113, 23)));
+    picStatus_->setMouseTracking(true);
+    picStatus_->installEventFilter(this);
+    imgSymbole_ = new ::Symbolleiste(picStatus_);
+    imgSymbole_->setObjectName(QStringLiteral("imgSymbole"));
+    imgSymbole_->move(142, 0);
+    connect(imgSymbole_, &::Symbolleiste::Befehl, this, &TischFenster::SymbolBefehl);
+    {
+        // Active pictures and their grey forms; the speaker has a picture of its own for "off".
+        const char* namen[7] = {"ton_an", "optionen", "stop", "auto", "letzterstich", "tip", "schenken"};
+        for (int i = 0; i < 7; ++i) {
+            const QPixmap aktiv = Kartenbilder::Bild(QStringLiteral(":/bilder/symbol_%1.svg").arg(QLatin1String(namen[i])), QSize(24, 24));
+            QPixmap grau;
+            if (i == 0) {
+                grau = Kartenbilder::Bild(QStringLiteral(":/bilder/symbol_ton_aus.svg"), QSize(24, 24));
+            } else {
+                QImage bild = aktiv.toImage().convertToFormat(QImage::Format_ARGB32);
+                for (int y = 0; y < bild.height(); ++y)
+                    for (int x = 0; x < bild.width(); ++x) {
+                        const QColor c = bild.pixelColor(x, y);
+                        const int g = 150 + qGray(c.rgb()) * 100 / 255;
+                        bild.setPixelColor(x, y, QColor(g, g, g, c.alpha() * 3 / 5));
+                    }
+                grau = QPixmap::fromImage(bild);
+                grau.setDevicePixelRatio(aktiv.devicePixelRatio());
+            }
+            imgSymbole_->Knopf(i)->SetzeBilder(aktiv, grau);
+        }
+        const char* tipps[7] = {Text::TonEingeschaltet, "Optionen", "Alleinspiel abbrechen", "Automatisch spielen",
+                                "Letzter Stich", "Kartenvorschlag", "Rest schenken"};
+        for (int i = 0; i < 7; ++i)
+            imgSymbole_->SetzeTooltip(i, QString::fromUtf8(tipps[i]));
+    }
+    qApp->installEventFilter(this);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(970);
+    connect(timer1_, &QTimer::timeout, this, &TischFenster::Timer1Tick);
+
+    MenuesAnlegen();
+}
+
+TischFenster::~TischFenster() = default;
+
+QWidget* TischFenster::Rahmen(int spieler) const { return picRahmen_[spieler]; }
+QWidget* TischFenster::Untergrund() const { return shapeUntergrund_; }
+QAction* TischFenster::Aktion(Befehl befehl) const { return aktionen_[static_cast<int>(befehl)]; }
+
+void TischFenster::MenuesAnlegen()
+{
+    auto neu = [this](const char* name, const QString& text, QKeySequence kurz = {}) {
+        auto* aktion = new QAction(text, this);
+        aktion->setObjectName(QString::fromLatin1(name));
+        if (!kurz.isEmpty())
+            aktion->setShortcut(kurz);
+        return aktion;
+    };
+    QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    spiel->setObjectName(QStringLiteral("m_spiel"));
+    aktionen_[int(Befehl::Aufgabe)] = neu("m_aufgabe", QStringLiteral("Spiel &abkürzen"), Qt::Key_F3);
+    aktionen_[int(Befehl::NeuesSpiel)] = neu("m_neues_spiel", QStringLiteral("&Neue Partie beginnen"), Qt::Key_F5);
+    auto* m_einstellungen = neu("m_einstellungen", QStringLiteral("&Optionen..."), Qt::CTRL | Qt::Key_O);
+    aktionen_[int(Befehl::Ton)] = neu("m_ton", QString::fromLatin1(Text::TonAus));
+    m_kaskarel_beenden_ = neu("m_kaskarel_beenden", QStringLiteral("Programm &beenden"), Qt::Key_F4);
+    aktionen_[int(Befehl::Aufgabe)]->setEnabled(false);
+    spiel->addAction(aktionen_[int(Befehl::Aufgabe)]);
+    spiel->addAction(aktionen_[int(Befehl::NeuesSpiel)]);
+    spiel->addSeparator()->setObjectName(QStringLiteral("mLine"));
+    spiel->addAction(m_einstellungen);
+    spiel->addAction(aktionen_[int(Befehl::Ton)]);
+    spiel->addSeparator()->setObjectName(QStringLiteral("m_trenn3"));
+    spiel->addAction(m_kaskarel_beenden_);
+
+    aktionen_[int(Befehl::LetzterStich)] = neu("m_letzter_stich", QStringLiteral("&Letzter Stich"));
+    aktionen_[int(Befehl::AlleinWeiterspielen)] =
+        neu("m_allein_weiterspielen", QString::fromLatin1(Text::AutomatischWeiterspielen));
+    aktionen_[int(Befehl::AlleinWeiterspielen)]->setEnabled(false);
+    menuBar()->addAction(aktionen_[int(Befehl::LetzterStich)]);
+    menuBar()->addAction(aktionen_[int(Befehl::AlleinWeiterspielen)]);
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
+    hilfe->setObjectName(QStringLiteral("m_hilfe"));
+    aktionen_[int(Befehl::Tip)] = neu("m_tip", QStringLiteral("&Karte vorschlagen lassen"), Qt::CTRL | Qt::Key_K);
+    aktionen_[int(Befehl::Tip)]->setEnabled(false);
+    hilfe->addAction(aktionen_[int(Befehl::Tip)]);
+    hilfe->addSeparator()->setObjectName(QStringLiteral("m_trenn2"));
+    auto* m_boss = neu("m_boss", QStringLiteral("&Boss kommt <ESC>"));
+    hilfe->addAction(m_boss);
+    connect(m_boss, &QAction::triggered, this, &TischFenster::BossKommt);
+    connect(m_einstellungen, &QAction::triggered, this, &TischFenster::OptionenZeigen);
+    addActions({aktionen_[0], aktionen_[1], aktionen_[4], m_kaskarel_beenden_, m_einstellungen});
+
+    connect(aktionen_[int(Befehl::Aufgabe)], &QAction::triggered, this, [this] { ablauf_->SpielAbkuerzen(); });
+    connect(aktionen_[int(Befehl::NeuesSpiel)], &QAction::triggered, this, [this] { ablauf_->NeuePartie(); });
+    connect(aktionen_[int(Befehl::Ton)], &QAction::triggered, this, [this] { ablauf_->TonUmschalten(); });
+    connect(aktionen_[int(Befehl::LetzterStich)], &QAction::triggered, this, [this] { ablauf_->LetzterStichBefehl(); });
+    connect(aktionen_[int(Befehl::AlleinWeiterspielen)], &QAction::triggered, this,
+            [this] { ablauf_->AutomatikUmschalten(); });
+    connect(aktionen_[int(Befehl::Tip)], &QAction::triggered, this, [this] { ablauf_->Tippen(); });
+    connect(m_kaskarel_beenden_, &QAction::triggered, this, &TischFenster::Beenden);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void TischFenster::SkalaAnpassen()
+{
+    // One layout unit is one logical pixel; Qt's own scaling serves high-DPI screens.
+}
+
+void TischFenster::TischVorbereiten()
+{
+    // The views of the table; the top layer lies above the bottom layer.
+    for (int n = 32; n >= 1; --n) {
+        karten_[n] = new KartenAnsicht(n, tisch_);
+        karten_[n]->setObjectName(QStringLiteral("karten%1").arg(n));
+        connect(karten_[n], &KartenAnsicht::Geklickt, this, [this](int slot) {
+            if (ablauf_)
+                ablauf_->KartenKlick(slot);
+        });
+    }
+    for (int n = 17; n <= 32; ++n)
+        karten_[n]->raise();
+    wanderkarte_ = new KartenAnsicht(0, tisch_);
+    wanderkarte_->setObjectName(QStringLiteral("Wanderkarte"));
+    tiprahmen_->raise();
+    for (int p = 1; p <= 2; ++p)
+        imgPack_[p]->raise();
+    wanderkarte_->raise();
+    labGame_->raise();
+    aktionen_[int(Befehl::AlleinWeiterspielen)]->setText(QString::fromLatin1(Text::AutomatischWeiterspielen));
+    tiprahmen_->resize(89, 110);
+    TrumpfSymbol(0, 0, std::string());
+    leer_ = bilder_.Leer();
+}
+
+void TischFenster::FensterpositionLaden()
+{
+    QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect flaeche = bildschirm ? bildschirm->geometry() : QRect(0, 0, 1280, 1024);
+    // 1.
+    if (flaeche.width() == 640) {
+        move(0, 0);
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    // 2.
+    const Fensterposition p = FensterpositionLesen(speicher_);
+    if (p.X != 0 || p.Y != 0 || p.W != 0 || p.H != 0) {
+        move(p.X / TWIPS, p.Y / TWIPS);
+        resize(p.W / TWIPS, p.H / TWIPS);
+        return;
+    }
+    // 3.
+    if (flaeche.width() > 800) {
+        setWindowState(Qt::WindowNoState);
+        resize(1000, 750);
+        if (1000 >= flaeche.width() || 750 >= flaeche.height())
+            setWindowState(Qt::WindowMaximized);
+        FormZentrieren(this, 0);
+        return;
+    }
+    // 4.
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TischFenster::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    if (isMinimized())
+        return;
+    // The window never becomes smaller than 800 x 600.
+    if (!isMaximized() && (width() < 800 || height() < 600))
+        resize(std::max(800, width()), std::max(600, height()));
+    TischAnordnen();
+    TitelNachBoss();
+}
+
+void TischFenster::TischAnordnen()
+{
+    // 1.
+    if (isMinimized() || !karten_[1])
+        return;
+    const double W = tisch_->width();
+    const double H = tisch_->height();
+    // 2.
+    int y = Runden(H / 600);
+    const double sx = std::max(1.0, W / 800);
+    const double sy = std::max(1.0, H / 562);
+    // 3. Four rows of four stacks; the top card a little right of and below its bottom card.
+    int x = 0;
+    for (int i = 1; i <= 16; ++i) {
+        if (i == 1 || i == 5 || i == 9 || i == 13)
+            x = Runden(2 * sx);
+        else
+            x = Runden(x + 99 * sx);
+        if (i == 5 || i == 9 || i == 13)
+            y = Runden(y + 140 * sy);
+        karten_[i]->move(x, y);
+        karten_[i + 16]->move(Runden(x + 3 * sx), Runden(y + 3 * sy));
+    }
+    // 4.
+    if (tiprahmen_->isVisible())
+        FokusRahmenSetzen(fokusStapel_);
+    // 5. The trick places right of the fourth column, beside rows 3 and 2.
+    for (int i = 1; i <= 2; ++i) {
+        const bool sichtbar = ausgespielte_[i]->isVisible();
+        ausgespielte_[i]->hide();
+        const int links = i == 1 ? Runden(karten_[12]->x() + 92 + (120 * sx - 92)) : ausgespielte_[1]->x();
+        ausgespielte_[i]->move(links, i == 1 ? karten_[12]->y() : karten_[8]->y());
+        ausgespielte_[i]->setVisible(sichtbar);
+    }
+    // 6. The dividing line between row 2 and row 3.
+    int m = Runden(karten_[5]->y() + karten_[5]->height());
+    m = Runden(m + (karten_[9]->y() - m) / 2.0);
+    shapeUntergrund_->setGeometry(0, m, static_cast<int>(W) + 3, static_cast<int>(H) - m);
+    shapeUntergrund_->lower();
+    if (!Startet)
+        shapeUntergrund_->show();
+    // 7. Panels centred beside their trick places.
+    for (int k : {2, 1}) {
+        const KartenAnsicht* ablage = ausgespielte_[k];
+        picRahmen_[k]->move(ablage->x() + ablage->width() + 10,
+                            ablage->y() + ablage->height() / 2 - picRahmen_[k]->height() / 2);
+    }
+    // 8.
+    SymbolLeisteAnordnen();
+}
+
+void TischFenster::SymbolLeisteAnordnen()
+{
+    const int W = tisch_->width();
+    const int H = tisch_->height();
+    const int unten = karten_[29]->y() + karten_[29]->height();
+    // 1.-2. Below the cards when there is room, else under the trick places.
+    if (H - unten > picStatus_->height())
+        picStatus_->setGeometry(0, H - picStatus_->height(), W, picStatus_->height());
+    else
+        picStatus_->setGeometry(ausgespielte_[1]->x(), H - picStatus_->height(), W - ausgespielte_[1]->x(),
+                                picStatus_->height());
+    // 3. The button strip right-aligned.
+    imgSymbole_->move(picStatus_->width() - 1 - imgSymbole_->width(), imgSymbole_->y());
+    // 5. The logo gives way rather than overlapping the buttons.
+    logo_->setVisible(logo_->x() + logo_->width() <= imgSymbole_->x());
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+QPixmap TischFenster::Pixmap(const Bild& bild)
+{
+    switch (bild.art) {
+    case Bild::Art::Vorderseite:
+        if (gesichter_[bild.nummer].isNull())
+            gesichter_[bild.nummer] = bilder_.Gesicht(bild.nummer);
+        return gesichter_[bild.nummer];
+    case Bild::Art::Rueckseite: {
+        const int n = qBound(1, bild.nummer, 8);
+        if (ruecken_[n].isNull())
+            ruecken_[n] = bilder_.Ruecken(n);
+        return ruecken_[n];
+    }
+    case Bild::Art::Leer:
+        break;
+    }
+    return leer_;
+}
+
+void TischFenster::KartenbilderNeuLaden()
+{
+    const bool gefunden = bilder_.Laden(t, QDir::currentPath(), QString::fromStdString(SystemVerzeichnis()));
+    for (QPixmap& gesicht : gesichter_)
+        gesicht = QPixmap();
+    if (!gefunden)
+        MeldungZeigen(this, QStringLiteral("Konnte Karten-DLL nicht finden\nFühren Sie das SETUP-Programm erneut aus!"),
+                      Meldungsart::Fehler);
+}
+
+void TischFenster::KartenbilderLaden() { KartenbilderNeuLaden(); }
+
+void TischFenster::KarteBild(int slot, const Bild& bild) { karten_[slot]->SetzeBild(Pixmap(bild)); }
+void TischFenster::KarteSichtbar(int slot, bool sichtbar) { karten_[slot]->setVisible(sichtbar); }
+void TischFenster::KarteAktiv(int slot, bool aktiv) { karten_[slot]->SetzeAktiv(aktiv); }
+void TischFenster::KarteAuffrischen(int slot) { karten_[slot]->Auffrischen(); }
+void TischFenster::AblageBild(int spieler, const Bild& bild) { ausgespielte_[spieler]->SetzeBild(Pixmap(bild)); }
+void TischFenster::AblageAuffrischen(int spieler) { ausgespielte_[spieler]->Auffrischen(); }
+
+void TischFenster::PackZeigen(int pack, int spieler)
+{
+    if (imgPack_[pack]->pixmap().isNull())
+        imgPack_[pack]->setPixmap(bilder_.Pack(pack));
+    imgPack_[pack]->move(ausgespielte_[spieler]->pos());
+    imgPack_[pack]->show();
+    imgPack_[pack]->raise();
+    wanderkarte_->raise();
+}
+
+void TischFenster::PackVerbergen(int pack) { imgPack_[pack]->hide(); }
+
+// ---------------------------------------------------------------------------
+// Motion and waits
+
+void TischFenster::Bildtakt_warten()
+{
+    // One frame: the card has moved; the window processes its events and the
+    // frame is shown for one display refresh before the next move.
+    if (Bildtakt <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop schleife;
+    QTimer::singleShot(Bildtakt, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+void TischFenster::KartenFlug(int vonSpieler, int zuSlot, bool offen)
+{
+    const QPoint start = ausgespielte_[vonSpieler]->pos();
+    const QPoint ziel = karten_[zuSlot]->pos();
+    wanderkarte_->SetzeBild(Pixmap(Bild::Ruecken(t.Einst.Rueckseite)));
+    wanderkarte_->move(start);
+    wanderkarte_->show();
+    wanderkarte_->raise();
+    for (const Punkt& p : KartenflugBahn(start.x(), start.y(), ziel.x(), ziel.y(), offen, t.Einst.Animationstempo)) {
+        wanderkarte_->move(p.x, p.y);
+        Bildtakt_warten();
+    }
+    wanderkarte_->hide();
+    QCoreApplication::processEvents();
+}
+
+void TischFenster::SpielkartenFlug(int slot, int spieler)
+{
+    KartenAnsicht* karte = karten_[slot];
+    wanderkarte_->SetzeBild(karte->Bild());
+    const QPoint start = karte->pos();
+    const QPoint ziel = ausgespielte_[spieler]->pos();
+    wanderkarte_->move(start);
+    karte->hide();
+    wanderkarte_->show();
+    wanderkarte_->raise();
+    for (const Punkt& p : SpielkartenBahn(start.x(), start.y(), ziel.x(), ziel.y(), t.Einst.Animationstempo)) {
+        wanderkarte_->move(p.x, p.y);
+        Bildtakt_warten();
+    }
+    wanderkarte_->hide();
+    QCoreApplication::processEvents();
+}
+
+void TischFenster::EinsammelFlug(int gewinner)
+{
+    KartenAnsicht* verlierer = ausgespielte_[3 - gewinner];
+    const KartenAnsicht* sieger = ausgespielte_[gewinner];
+    wanderkarte_->move(verlierer->pos());
+    wanderkarte_->SetzeBild(verlierer->Bild());
+    wanderkarte_->show();
+    wanderkarte_->raise();
+    verlierer->SetzeBild(leer_);
+    for (const Punkt& p : EinsammelBahn(verlierer->y(), sieger->x(), sieger->y(), gewinner, t.Einst.Animationstempo)) {
+        wanderkarte_->move(p.x, p.y);
+        Bildtakt_warten();
+    }
+    wanderkarte_->move(sieger->x(), sieger->y());
+    // The trick places are emptied right after; the card goes with them.
+    wanderkarte_->hide();
+}
+
+void TischFenster::BannerZeigen(bool wachsend)
+{
+    labGame_->setText(QStringLiteral("Game\nover"));
+    auto zeigen = [this](int groesse) {
+        QFont schrift(QStringLiteral("Liberation Sans"));
+        schrift.setPointSize(groesse);
+        schrift.setWeight(QFont::Black);
+        labGame_->setFont(schrift);
+        labGame_->adjustSize();
+        labGame_->move(tisch_->width() / 2 - labGame_->width() / 2, tisch_->height() / 2 - labGame_->height() / 2);
+    };
+    zeigen(2);
+    labGame_->show();
+    labGame_->raise();
+    if (wachsend) {
+        for (int groesse = 2; groesse <= 48; ++groesse) {
+            zeigen(groesse);
+            Bildtakt_warten();
+        }
+    } else {
+        zeigen(48);
+    }
+}
+
+void TischFenster::BannerVerbergen() { labGame_->hide(); }
+
+void TischFenster::AblagenSichtbar(bool sichtbar)
+{
+    ausgespielte_[1]->setVisible(sichtbar);
+    ausgespielte_[2]->setVisible(sichtbar);
+}
+
+void TischFenster::Ereignisse() { QCoreApplication::processEvents(); }
+
+void TischFenster::Pause(double sekunden)
+{
+    // Waits in an event loop: the window works on, the processor idles.
+    QEventLoop schleife;
+    QTimer::singleShot(static_cast<int>(sekunden * 1000 * Zeitfaktor), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+void TischFenster::Verzoegern(int n)
+{
+    // Blocks without handling input: what the user does meanwhile waits in the queue.
+    QThread::usleep(static_cast<unsigned long>(n * 88800 * Zeitfaktor));
+}
+
+void TischFenster::Neuzeichnen() { repaint(); }
+
+// ---------------------------------------------------------------------------
+// Panels and captions
+
+void TischFenster::PanelRahmen(int spielerAmZug)
+{
+    picRahmen_[1]->rahmen = spielerAmZug == 1 ? GELB : WEISS;
+    picRahmen_[2]->rahmen = spielerAmZug == 1 ? WEISS : GELB;
+    picRahmen_[1]->update();
+    picRahmen_[2]->update();
+}
+
+void TischFenster::Spielername(int spieler, const std::string& name) { spielerbez_[spieler - 1]->setText(Q(name)); }
+
+void TischFenster::AugenText(int spieler, const std::string& text)
+{
+    spielerbez_[spieler + 1]->setText(Q(text));
+    spielerbez_[spieler + 1]->repaint();
+}
+
+void TischFenster::GesamtText(int spieler, const std::string& text) { labGesamt_[spieler]->setText(Q(text)); }
+
+void TischFenster::GesamtTooltip(const std::string& text)
+{
+    labGesamt_[1]->setToolTip(Q(text));
+    labGesamt_[2]->setToolTip(Q(text));
+}
+
+void TischFenster::PanelsZeigen(bool augenSichtbar)
+{
+    spielerbez_[0]->show();
+    spielerbez_[1]->show();
+    ausgespielte_[1]->show();
+    ausgespielte_[2]->show();
+    picRahmen_[1]->show();
+    picRahmen_[2]->show();
+    spielerbez_[2]->setVisible(augenSichtbar);
+    spielerbez_[3]->setVisible(augenSichtbar);
+}
+
+bool TischFenster::PanelsSichtbar() const { return picRahmen_[1]->isVisible() && spielerbez_[0]->isVisible(); }
+
+void TischFenster::TrumpfSymbol(int vorhand, int symbol, const std::string& tooltip)
+{
+    if (symbol == 0) {
+        for (int k = 1; k <= 2; ++k) {
+            imgTrumpf_[k]->clear();
+            imgTrumpf_[k]->setToolTip(QString());
+        }
+        return;
+    }
+    imgTrumpf_[vorhand]->setPixmap(bilder_.Trumpfsymbol(symbol));
+    imgTrumpf_[vorhand]->setToolTip(Q(tooltip));
+    imgTrumpf_[3 - vorhand]->setToolTip(QString());
+}
+
+void TischFenster::Titel(const std::string& text) { setWindowTitle(Q(text)); }
+
+void TischFenster::Mauszeiger(Zeiger zeiger)
+{
+    switch (zeiger) {
+    case Zeiger::Normal:
+        unsetCursor();
+        break;
+    case Zeiger::Sanduhr:
+        setCursor(Qt::WaitCursor);
+        break;
+    case Zeiger::PfeilMitSanduhr:
+        setCursor(Qt::BusyCursor);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TischFenster::BefehlAktiv(Befehl befehl, bool aktiv) { aktionen_[static_cast<int>(befehl)]->setEnabled(aktiv); }
+void TischFenster::BefehlText(Befehl befehl, const std::string& text)
+{
+    aktionen_[static_cast<int>(befehl)]->setText(Q(text));
+}
+void TischFenster::BefehlSichtbar(Befehl befehl, bool sichtbar)
+{
+    aktionen_[static_cast<int>(befehl)]->setVisible(sichtbar);
+}
+void TischFenster::Symbol(int knopf, bool aktivesBild, bool aktiv) { imgSymbole_->SetzeSymbol(knopf, aktivesBild, aktiv); }
+void TischFenster::SymbolTooltip(int knopf, const std::string& text) { imgSymbole_->SetzeTooltip(knopf, Q(text)); }
+void TischFenster::SymbolleisteFlach() { imgSymbole_->KnopfZeichnen(0, 0, false); }
+
+void TischFenster::symbolLeisteAnzeigen()
+{
+    Symbol(Knopf::Ton, true, true);
+    Symbol(Knopf::Optionen, true, true);
+    Symbol(Knopf::Stop, false, true);
+    Symbol(Knopf::Auto, true, true);
+    Symbol(Knopf::LetzterStich, false, true);
+    Symbol(Knopf::Tip, false, true);
+    Symbol(Knopf::Schenken, false, false);
+    imgSymbole_->show();
+}
+
+void TischFenster::SymbolBefehl(int knopf)
+{
+    // A button starts its menu item's command directly, enabled or not.
+    if (!ablauf_)
+        return;
+    switch (knopf) {
+    case Knopf::Ton:
+        ablauf_->TonUmschalten();
+        break;
+    case Knopf::Optionen:
+        OptionenZeigen();
+        break;
+    case Knopf::Stop:
+    case Knopf::Auto:
+        ablauf_->AutomatikUmschalten();
+        break;
+    case Knopf::LetzterStich:
+        ablauf_->LetzterStichBefehl();
+        break;
+    case Knopf::Tip:
+        ablauf_->Tippen();
+        break;
+    case Knopf::Schenken:
+        ablauf_->SpielAbkuerzen();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard and boss key
+
+bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == picStatus_ && ereignis->type() == QEvent::MouseMove)
+        imgSymbole_->KnopfZeichnen(0, 0, false);
+    if (ereignis->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(objekt, ereignis);
+    // Key preview: keys of this window reach the table before the focused control.
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget())
+        return QMainWindow::eventFilter(objekt, ereignis);
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const int k = taste->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+        return TasteBehandeln(k, true);
+    if (taste->isAutoRepeat() && k == Qt::Key_Escape)
+        return true;
+    return TasteBehandeln(k, false);
+}
+
+bool TischFenster::TasteBehandeln(int taste, bool zeichen)
+{
+    if (zeichen) {
+        // Enter and Space play the framed stack when the keyboard is on; else they are swallowed.
+        if (!t.Einst.Tastatur || fokusStapel_ == 0)
+            return true;
+        if (t.KartenStatus[fokusStapel_] == Status::Verdeckt)
+            ablauf_->KartenKlick(fokusStapel_ + 16);
+        else if (t.KartenStatus[fokusStapel_] == Status::Offen)
+            ablauf_->KartenKlick(fokusStapel_);
+        return false;
+    }
+    switch (taste) {
+    case Qt::Key_Escape:
+        BossKommt();
+        return true;
+    case Qt::Key_Left:
+        if (t.Einst.Tastatur)
+            FokusRahmenSetzen(fokusStapel_ == 0 ? 16 : (fokusStapel_ - 1 > 8 ? fokusStapel_ - 1 : 16));
+        return t.Einst.Tastatur;
+    case Qt::Key_Right:
+        if (t.Einst.Tastatur)
+            FokusRahmenSetzen(fokusStapel_ == 0 ? 10 : (fokusStapel_ + 1 <= 16 ? fokusStapel_ + 1 : 9));
+        return t.Einst.Tastatur;
+    case Qt::Key_Up:
+        if (t.Einst.Tastatur)
+            FokusRahmenSetzen(fokusStapel_ < 13 ? fokusStapel_ + 4 : fokusStapel_ - 4);
+        return t.Einst.Tastatur;
+    case Qt::Key_Down:
+        if (t.Einst.Tastatur)
+            FokusRahmenSetzen(fokusStapel_ > 12 ? fokusStapel_ - 4 : fokusStapel_ + 4);
+        return t.Einst.Tastatur;
+    default:
+        return false;
+    }
+}
+
+void TischFenster::FokusStart()
+{
+    if (t.AmZug == MENSCH)
+        FokusRahmenSetzen(9);
+}
+
+void TischFenster::BossKommt()
+{
+    // 1.-2. An editor's caption and icon, and away.
+    gemerkterTitel_ = windowTitle();
+    if (!isMinimized()) {
+        setWindowIcon(Kartenbilder::Bild(QStringLiteral(":/bilder/notepad.svg"), QSize(32, 32)));
+        setWindowTitle(QStringLiteral("Unbenannt - Editor"));
+        showMinimized();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TischFenster::TitelNachBoss()
+{
+    // 3. Restored: the game's icon and caption come back.
+    if (gemerkterTitel_.isEmpty())
+        return;
+    setWindowIcon(QApplication::windowIcon());
+    setWindowTitle(gemerkterTitel_);
+    gemerkterTitel_.clear();
+}
+
+void TischFenster::changeEvent(QEvent* ereignis)
+{
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::WindowStateChange && !isMinimized()) {
+        TischAnordnen();
+        TitelNachBoss();
+    }
+}
+
+bool TischFenster::FokusRahmenSichtbar() const { return tiprahmen_->isVisible(); }
+void TischFenster::FokusRahmenVerbergen() { tiprahmen_->hide(); }
+
+void TischFenster::FokusRahmenSetzen(int stapel)
+{
+    int p = stapel == 0 ? fokusStapel_ : stapel;
+    // 1.
+    if (p == 0)
+        p = 9;
+    // 2.-3. One card, or the whole stack while the top card lies on the covered one.
+    tiprahmen_->hide();
+    if (t.KartenStatus[p] != Status::Verdeckt)
+        tiprahmen_->resize(96, 139);
+    else
+        tiprahmen_->resize(karten_[p + 16]->x() - karten_[p]->x() + 96, karten_[p + 16]->y() - karten_[p]->y() + 140);
+    // 4.
+    tiprahmen_->move(karten_[p]->x() - 2, karten_[p]->y() - 1);
+    tiprahmen_->show();
+    tiprahmen_->raise();
+    fokusStapel_ = p;
+}
+
+void TischFenster::Timer1Tick()
+{
+    // 1. A visible focus frame blinks yellow and red.
+    if (tiprahmen_->isVisible()) {
+        tiprahmen_->farbe = tiprahmen_->farbe == GELB ? ROT : GELB;
+        tiprahmen_->update();
+    }
+    // 2. After the boss key the game caption comes back.
+    if (!isMinimized() && windowTitle().startsWith(QStringLiteral("Unbenannt")))
+        setWindowTitle(Q(t.ProgrammTitel) + QStringLiteral(" [") + QString::number(t.SpielNr) + QStringLiteral(". Spiel]"));
+}
+
+// ---------------------------------------------------------------------------
+// Sound, dialogs, messages
+
+void TischFenster::Klang(const std::string&, bool) {}
+
+void TischFenster::Piep() { QApplication::beep(); }
+
+int TischFenster::TrumpfWahl()
+{
+    frmAtout dialog(t, bilder_, Trumpfvorschlag, this);
+    dialog.exec();
+    return t.Trumpf;
+}
+
+void TischFenster::Hinweis(const std::string& text, int symbol, bool erinnerung)
+{
+    frmTrumpf dialog(Q(text), bilder_.Trumpfsymbol(symbol), erinnerung, !t.Einst.OK,
+                     [this] {
+                         if (ablauf_)
+                             ablauf_->HinweisAktiviert();
+                     },
+                     this);
+    dialog.exec();
+}
+
+int TischFenster::Zwischenergebnis(const Zwischenabrechnung& abrechnung)
+{
+    abrech dialog(abrechnung, bilder_, this);
+    dialog.exec();
+    return dialog.DialogErgebnis();
+}
+
+int TischFenster::Endergebnis(const Partieabrechnung& abrechnung)
+{
+    Endabrechnung dialog(abrechnung, bilder_, this);
+    dialog.exec();
+    return dialog.DialogErgebnis();
+}
+
+void TischFenster::LetzterStich(const Stichanzeige& stich)
+{
+    stichanz dialog(stich, bilder_, this);
+    dialog.exec();
+}
+
+void TischFenster::OptionenZeigen()
+{
+    // 1. A changed deck shows from the next game on.
+    if (ablauf_)
+        ablauf_->KartensatzGeladen = t.Einst.Kartensatz;
+    frmOptionen dialog(t, speicher_, this);
+    dialog.exec();
+    // 2. What can change at once on the table.
+    Spielername(MENSCH, t.Spielername[MENSCH]);
+    Spielername(COMPUTER, t.Spielername[COMPUTER]);
+    if (ablauf_)
+        ablauf_->information_anzeigen();
+    PanelsZeigen(t.Einst.Augen);
+    // 3. The keyboard frame follows the keyboard setting.
+    if (!t.Einst.Tastatur)
+        FokusRahmenVerbergen();
+    else if (!FokusRahmenSichtbar())
+        FokusStart();
+}
+
+void TischFenster::Meldung(const std::string& text, Symbolart symbol)
+{
+    MeldungZeigen(this, Q(text),
+                  symbol == Symbolart::Fehler  ? Meldungsart::Fehler
+                  : symbol == Symbolart::Frage ? Meldungsart::Frage
+                                               : Meldungsart::Information);
+}
+
+bool TischFenster::Frage(const std::string& text) { return FrageStellen(this, Q(text)); }
+
+void TischFenster::ProgrammfehlerZeigen(int nummer)
+{
+    QApplication::beep();
+    MeldungZeigen(this, Q(ProgrammfehlerText(nummer)), Meldungsart::Information, QString::fromLatin1(PROGRAMMFEHLER_TITEL));
+}
+
+void TischFenster::ProgrammBeenden()
+{
+    // The match was confirmed to end: save what is pending and leave at once.
+    if (auto* einstellungen = dynamic_cast<Einstellungsspeicher*>(&speicher_))
+        einstellungen->Sichern();
+    programmSchliesst_ = true;
+    if (ablauf_)
+        ablauf_->Beendet = true;
+    QCoreApplication::exit(0);
+}
+
+void TischFenster::Beenden()
+{
+    // 1. Asks once a match has started, unless the match result confirmed it.
+    if (t.PartieStatus != 3 && !(ablauf_ && ablauf_->BeendenBestaetigt) && !BeendenBestaetigen(this))
+        return;
+    // 2. Ends at once, without the close event and without saving the position.
+    ProgrammBeenden();
+}
+
+void TischFenster::closeEvent(QCloseEvent* ereignis)
+{
+    if (programmSchliesst_) {
+        ereignis->accept();
+        return;
+    }
+    if (!BeendenBestaetigen(this)) {
+        ereignis->ignore();
+        return;
+    }
+    if (!isMinimized() && !isMaximized())
+        FensterpositionSchreiben({x() * TWIPS, y() * TWIPS, width() * TWIPS, height() * TWIPS}, speicher_);
+    ProgrammBeenden();
+    ereignis->accept();
 }

@@ -1,16 +1,170 @@
 #pragma once
 
-#include <QMainWindow>
+#include "Bildschirm.h"
+#include "Kartenbilder.h"
 
+#include <QMainWindow>
+#include <QPixmap>
+#include <functional>
+
+class KartenAnsicht;
+class QAction;
+class QLabel;
+class QTimer;
+class Spielablauf;
+class Speicher;
+class Panel;
+class Trennlinie;
+class Fokusrahmen;
+class Symbolleiste;
 struct Tischzustand;
 
-// The card table, window "tfm".
-class TischFenster : public QMainWindow {
+// The card table, window "tfm". It lays out the 32 card views, the two trick
+// places, the dividing line, the player panels and the status bar, runs the
+// card flights frame by frame, and implements the flow's screen interface.
+class TischFenster : public QMainWindow, public Bildschirm {
     Q_OBJECT
 
 public:
-    explicit TischFenster(Tischzustand& tisch, QWidget* parent = nullptr);
+    TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& speicher, QWidget* parent = nullptr);
+    ~TischFenster() override;
+
+    void SetzeAblauf(Spielablauf* ablauf) { ablauf_ = ablauf; }
+    // The human's trump until the trump dialog exists: the computer's suggestion.
+    std::function<int()> Trumpfvorschlag;
+
+    // --- Layout ----------------------------------------------------------------------
+    void SkalaAnpassen();
+    void TischVorbereiten();
+    void FensterpositionLaden();
+    void TischAnordnen();
+    void SymbolLeisteAnordnen();
+    void KartenbilderNeuLaden();
+    QWidget* Zeichenflaeche() const { return tisch_; }
+    KartenAnsicht* Karte(int slot) const { return karten_[slot]; }
+    KartenAnsicht* Ablage(int spieler) const { return ausgespielte_[spieler]; }
+    KartenAnsicht* Wanderkarte() const { return wanderkarte_; }
+    QWidget* Statusleiste() const { return picStatus_; }
+    QLabel* Logo() const { return logo_; }
+    ::Symbolleiste* Symbole() const { return imgSymbole_; }
+    void symbolLeisteAnzeigen();
+    // Keyboard control of the table: every key of the window passes here first.
+    bool TasteBehandeln(int taste, bool zeichen);
+    void BossKommt();
+    void FokusStart();
+    // The options command: the dialog, then what can change at once on the table.
+    void OptionenZeigen();
+    QWidget* Rahmen(int spieler) const;
+    QWidget* Untergrund() const;
+    int FokusStapel() const { return fokusStapel_; }
+    // Frames of the flights per display refresh, in milliseconds (0 in tests).
+    int Bildtakt = 16;
+    // Scales every pause (1 in the game; tests shorten the waits).
+    double Zeitfaktor = 1;
+    bool Startet = true;  // PartieStatus is 99 while the window is first shown
+
+    // --- Bildschirm ------------------------------------------------------------------
+    void KarteBild(int slot, const Bild& bild) override;
+    void KarteSichtbar(int slot, bool sichtbar) override;
+    void KarteAktiv(int slot, bool aktiv) override;
+    void KarteAuffrischen(int slot) override;
+    void AblageBild(int spieler, const Bild& bild) override;
+    void AblageAuffrischen(int spieler) override;
+    void PackZeigen(int pack, int spieler) override;
+    void PackVerbergen(int pack) override;
+    void KartenFlug(int vonSpieler, int zuSlot, bool offen) override;
+    void SpielkartenFlug(int slot, int spieler) override;
+    void EinsammelFlug(int gewinner) override;
+    void BannerZeigen(bool wachsend) override;
+    void BannerVerbergen() override;
+    void AblagenSichtbar(bool sichtbar) override;
+    void Ereignisse() override;
+    void Pause(double sekunden) override;
+    void Verzoegern(int n) override;
+    void Neuzeichnen() override;
+    void PanelRahmen(int spielerAmZug) override;
+    void Spielername(int spieler, const std::string& name) override;
+    void AugenText(int spieler, const std::string& text) override;
+    void GesamtText(int spieler, const std::string& text) override;
+    void GesamtTooltip(const std::string& text) override;
+    void PanelsZeigen(bool augenSichtbar) override;
+    bool PanelsSichtbar() const override;
+    void TrumpfSymbol(int vorhand, int symbol, const std::string& tooltip) override;
+    void Titel(const std::string& text) override;
+    void Mauszeiger(Zeiger zeiger) override;
+    void BefehlAktiv(Befehl befehl, bool aktiv) override;
+    void BefehlText(Befehl befehl, const std::string& text) override;
+    void BefehlSichtbar(Befehl befehl, bool sichtbar) override;
+    void Symbol(int knopf, bool aktivesBild, bool aktiv) override;
+    void SymbolTooltip(int knopf, const std::string& text) override;
+    void SymbolleisteFlach() override;
+    bool FokusRahmenSichtbar() const override;
+    void FokusRahmenVerbergen() override;
+    void FokusRahmenSetzen(int stapel) override;
+    void Klang(const std::string& name, bool warten) override;
+    void Piep() override;
+    bool Minimiert() const override { return isMinimized(); }
+    int TrumpfWahl() override;
+    void Hinweis(const std::string& text, int symbol, bool erinnerung) override;
+    int Zwischenergebnis(const Zwischenabrechnung& abrechnung) override;
+    int Endergebnis(const Partieabrechnung& abrechnung) override;
+    void LetzterStich(const Stichanzeige& stich) override;
+    void Meldung(const std::string& text, Symbolart symbol) override;
+    bool Frage(const std::string& text) override;
+    void KartenbilderLaden() override;
+    void ProgrammBeenden() override;
+    void ProgrammfehlerZeigen(int nummer) override;
+
+    // Ends the program (menu and F4): asks first once a match has started.
+    void Beenden();
+
+    QAction* Aktion(Befehl befehl) const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    Tischzustand& tisch_;
+    void MenuesAnlegen();
+    void Bildtakt_warten();
+    QPixmap Pixmap(const Bild& bild);
+    void Timer1Tick();
+    void SymbolBefehl(int knopf);
+    void TitelNachBoss();
+
+    Tischzustand& t;
+    Kartenbilder& bilder_;
+    Speicher& speicher_;
+    Spielablauf* ablauf_ = nullptr;
+
+    QWidget* tisch_ = nullptr;
+    KartenAnsicht* karten_[33] = {};
+    KartenAnsicht* ausgespielte_[3] = {};
+    KartenAnsicht* wanderkarte_ = nullptr;
+    Panel* picRahmen_[3] = {};
+    QLabel* spielerbez_[4] = {};
+    QLabel* imgTrumpf_[3] = {};
+    QLabel* labGesamt_[3] = {};
+    Trennlinie* shapeUntergrund_ = nullptr;
+    Fokusrahmen* tiprahmen_ = nullptr;
+    QLabel* labGame_ = nullptr;
+    QLabel* imgPack_[3] = {};
+    QWidget* picStatus_ = nullptr;
+    QLabel* logo_ = nullptr;
+    ::Symbolleiste* imgSymbole_ = nullptr;
+    QString gemerkterTitel_;
+  public:
+    QTimer* timer1_ = nullptr;
+
+  private:
+    QAction* aktionen_[6] = {};
+    QAction* m_kaskarel_beenden_ = nullptr;
+
+    QPixmap gesichter_[33];
+    QPixmap ruecken_[9];
+    QPixmap leer_;
+    int fokusStapel_ = 0;
+    bool programmSchliesst_ = false;
 };

@@ -10,7 +10,7 @@ pakete=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   qt6-translations-l10n
   kdegames-card-data-kf5
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 fehlend=()

@@ -425,7 +425,7 @@ void AblaufTest::partieEnde()
     tisch.t.Gesamtpunkte[2] = 27;
     Abkuerzen(tisch, 70);
     QCOMPARE(tisch.bildschirm.endabrechnungen.size(), std::size_t(1));
-    const Endabrechnung& e = tisch.bildschirm.endabrechnungen[0];
+    const Partieabrechnung& e = tisch.bildschirm.endabrechnungen[0];
     QCOMPARE(e.bildTag, 1);
     QCOMPARE(e.titel, std::string("VERO-Tolvarin - Partie beendet"));
     QCOMPARE(e.text, std::string("Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: 30:27\n\n"

@@ -1,0 +1,530 @@
+#include "frmOptionen.h"
+
+#include "EinstellungenLaden.h"
+#include "Fenster.h"
+#include "Tischzustand.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int NAME_LAENGE = 13;
+constexpr int PUNKTE_LAENGE = 6;
+
+const char* const TAB_TEXTE[] = {"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung"};
+const char* const AUSSPIELER[] = {"Mensch", "Computer", "Zufällig bestimmen"};
+
+// Every caption and tooltip of the dialog, by control name.
+struct Beschriftung {
+    const char* name;
+    const char* text;
+    const char* tipp;
+};
+
+const Beschriftung BESCHRIFTUNGEN[] = {
+    {"labName0", "&Spielernamen:", ""},
+    {"labName1", "&Computer:", ""},
+    {"labName2", "A&nwender:", ""},
+    {"labName3", "&Vorhand:", ""},
+    {"Frame1", "To&n:", ""},
+    {"chkGeraeusch", "Geräusche", ""},
+    {"chkSprache", "Sprachausgabe", ""},
+    {"Frame2", "S&pielstärke:", ""},
+    {"optSpielstärke1", "Einsteiger", ""},
+    {"optSpielstärke2", "Profi", ""},
+
+    {"Label1", "&Partieende bei:", "Wert zwischen 1 und 999999 Punkte"},
+    {"txtPunkte", "", "Wert zwischen 1 und 999999 Punkte"},
+    {"Label2", "Punkte", "Wert zwischen 1 und 999999 Punkte"},
+    {"Frame3", "&Sonderpunkte für:", ""},
+    {"chkSchneider", "Schneider", "Schneider bei weniger als 31 Punkte"},
+    {"chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinen Stich"},
+    {"chkGrand", "Grand", "Grand (Buben sind Trumpf)"},
+    {"chkSkat", "Sp&ielabrechnung nach Skatregeln", ""},
+    {"Frame4", "Spi&elregeln:", ""},
+    {"chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich"},
+    {"chkRemis", "Remis zulässig", "Unentschieden (60:60 Punkte)"},
+
+    {"Frame5", "&Kartensatz", ""},
+    {"optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz"},
+    {"optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln"},
+    {"chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen"},
+    {"chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesammten Spiels auch über Tastatur möglich"},
+    {"chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche"},
+    {"chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen"},
+    {"chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen"},
+    {"Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen"},
+    {"sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen"},
+
+    {"Command3", "OK", "Änderungen übernehmen und Fenster schließen"},
+    {"Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen"},
+    {"cmdWiderrufen", "Widerrufen", "Änderungen Rückgängig machen"},
+};
+
+template <typename W>
+W* Anlegen(QWidget* eltern, const QString& name)
+{
+    auto* w = new W(eltern);
+    w->setObjectName(name);
+    return w;
+}
+
+void BeschriftungenSetzen(QWidget* dialog)
+{
+    for (const Beschriftung& b : BESCHRIFTUNGEN) {
+        auto* w = dialog->findChild<QWidget*>(QString::fromUtf8(b.name));
+        Q_ASSERT(w);
+        const QString text = QString::fromUtf8(b.text);
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(text);
+        else if (auto* k = qobject_cast<QAbstractButton*>(w))
+            k->setText(text);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(text);
+        if (*b.tipp)
+            w->setToolTip(QString::fromUtf8(b.tipp));
+    }
+}
+
+// The numeric value at the start of a text, read the way the points box
+// wants it: blanks, a sign, digits and a decimal part; the rest is ignored.
+double ZahlAmAnfang(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto ziffer = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    while (i < n && text[i] == u' ')
+        ++i;
+    bool negativ = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negativ = text[i++] == u'-';
+    double wert = 0;
+    for (; ziffer(i); ++i)
+        wert = wert * 10 + (text[i].unicode() - u'0');
+    if (i < n && text[i] == u'.') {
+        double stelle = 0.1;
+        for (++i; ziffer(i); ++i, stelle /= 10)
+            wert += (text[i].unicode() - u'0') * stelle;
+    }
+    return negativ ? -wert : wert;
+}
+
+// The busy pointer for the time of saving.
+struct Sanduhr {
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+}  // namespace
+
+frmOptionen::frmOptionen(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
+    : FesterDialog(parent), t(tisch), speicher_(speicher)
+{
+    setObjectName(QStringLiteral("frmOptionen"));
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+    setFixedSize(5400 / 15, 4875 / 15);
+
+    TabStrip1_ = Anlegen<QTabWidget>(this, "TabStrip1");
+    TabStrip1_->addTab(AllgemeinAnlegen(), QString::fromUtf8(TAB_TEXTE[0]));
+    TabStrip1_->addTab(AbrechnungAnlegen(), QString::fromUtf8(TAB_TEXTE[1]));
+    TabStrip1_->addTab(OberflaecheAnlegen(), QString::fromUtf8(TAB_TEXTE[2]));
+
+    Command3_ = Anlegen<QPushButton>(this, "Command3");
+    Command3_->setDefault(true);
+    Command2_ = Anlegen<QPushButton>(this, "Command2");
+    Command2_->setAutoDefault(false);
+    cmdWiderrufen_ = Anlegen<QPushButton>(this, "cmdWiderrufen");
+    cmdWiderrufen_->setAutoDefault(false);
+    cmdWiderrufen_->setEnabled(false);
+    for (QPushButton* knopf : {Command3_, Command2_, cmdWiderrufen_})
+        knopf->setFixedSize(84, 25);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(cmdWiderrufen_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Command3_);
+    knoepfe->addWidget(Command2_);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(8, 8, 8, 8);
+    haupt->setSpacing(8);
+    haupt->addWidget(TabStrip1_);
+    haupt->addLayout(knoepfe);
+
+    BeschriftungenSetzen(this);
+    // The slider is as wide as its caption, so that "-" and "+" stand over its ends.
+    sldTempo_->setFixedWidth(Label3_->fontMetrics().horizontalAdvance(Label3_->text()) + 12);
+    Label3_->setFixedWidth(sldTempo_->width());
+    labName_[0]->setBuddy(txtName_[2]);
+    labName_[1]->setBuddy(txtName_[2]);
+    labName_[2]->setBuddy(txtName_[1]);
+    labName_[3]->setBuddy(comAusspieler_);
+    Label1_->setBuddy(txtPunkte_);
+    // The computer's name comes first on the page, so it comes first in the tab chain too.
+    setTabOrder(txtName_[2], txtName_[1]);
+    setTabOrder(txtName_[1], comAusspieler_);
+    setTabOrder(Command3_, Command2_);
+    setTabOrder(Command2_, cmdWiderrufen_);
+
+    EreignisseVerbinden();
+
+    // Loading: the filling already runs the coupling of the scoring options,
+    // but is not a change of the player's.
+    OptionenLaden = true;
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    setWindowTitle(QString::fromStdString(t.ProgrammTitel) + QStringLiteral(" - Optionen"));
+    FormZentrieren(this, 0);
+    OptionenAnzeigen();
+    OptionenLaden = false;
+}
+
+QWidget* frmOptionen::AllgemeinAnlegen()
+{
+    auto* seite = Anlegen<QFrame>(nullptr, "frarahmen1");
+    frarahmen_[1] = seite;
+    for (int i = 0; i <= 3; ++i)
+        labName_[i] = Anlegen<QLabel>(seite, QStringLiteral("labName%1").arg(i));
+    for (int i = 1; i <= 2; ++i) {
+        txtName_[i] = Anlegen<QLineEdit>(seite, QStringLiteral("txtName%1").arg(i));
+        txtName_[i]->setMaxLength(NAME_LAENGE);
+    }
+    comAusspieler_ = Anlegen<QComboBox>(seite, "comAusspieler");
+    for (const char* eintrag : AUSSPIELER)
+        comAusspieler_->addItem(QString::fromUtf8(eintrag));
+
+    auto* namen = new QGridLayout;
+    namen->setHorizontalSpacing(8);
+    namen->setColumnMinimumWidth(0, 12);
+    namen->addWidget(labName_[0], 0, 0, 1, 3);
+    namen->addWidget(labName_[1], 1, 1);
+    namen->addWidget(txtName_[2], 1, 2);
+    namen->addWidget(labName_[2], 2, 1);
+    namen->addWidget(txtName_[1], 2, 2);
+    namen->addWidget(labName_[3], 3, 0, 1, 2);
+    namen->addWidget(comAusspieler_, 3, 2);
+    namen->setColumnStretch(2, 1);
+    namen->setRowMinimumHeight(3, 30);
+    namen->setAlignment(comAusspieler_, Qt::AlignBottom);
+    namen->setAlignment(labName_[3], Qt::AlignBottom);
+
+    Frame_[1] = Anlegen<QGroupBox>(seite, "Frame1");
+    chkGeraeusch_ = Anlegen<QCheckBox>(Frame_[1], "chkGeraeusch");
+    chkSprache_ = Anlegen<QCheckBox>(Frame_[1], "chkSprache");
+    auto* ton = new QVBoxLayout(Frame_[1]);
+    ton->addWidget(chkGeraeusch_);
+    ton->addWidget(chkSprache_);
+
+    Frame_[2] = Anlegen<QGroupBox>(seite, "Frame2");
+    for (int i = 1; i <= 2; ++i)
+        optSpielstaerke_[i] = Anlegen<QRadioButton>(Frame_[2], QStringLiteral("optSpielstärke%1").arg(i));
+    auto* staerke = new QVBoxLayout(Frame_[2]);
+    staerke->addWidget(optSpielstaerke_[1]);
+    staerke->addWidget(optSpielstaerke_[2]);
+
+    auto* rahmen = new QHBoxLayout;
+    rahmen->addWidget(Frame_[1], 1);
+    rahmen->addWidget(Frame_[2], 1);
+
+    auto* layout = new QVBoxLayout(seite);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addLayout(namen);
+    layout->addSpacing(6);
+    layout->addLayout(rahmen);
+    layout->addStretch();
+    return seite;
+}
+
+QWidget* frmOptionen::AbrechnungAnlegen()
+{
+    auto* seite = Anlegen<QFrame>(nullptr, "frarahmen2");
+    frarahmen_[2] = seite;
+    Label1_ = Anlegen<QLabel>(seite, "Label1");
+    txtPunkte_ = Anlegen<QLineEdit>(seite, "txtPunkte");
+    txtPunkte_->setMaxLength(PUNKTE_LAENGE);
+    txtPunkte_->setFixedWidth(64);
+    txtPunkte_->setAlignment(Qt::AlignRight);
+    Label2_ = Anlegen<QLabel>(seite, "Label2");
+    auto* punkte = new QHBoxLayout;
+    punkte->addWidget(Label1_);
+    punkte->addWidget(txtPunkte_);
+    punkte->addWidget(Label2_);
+    punkte->addStretch();
+
+    Frame_[3] = Anlegen<QGroupBox>(seite, "Frame3");
+    chkSchneider_ = Anlegen<QCheckBox>(Frame_[3], "chkSchneider");
+    chkSchwarz_ = Anlegen<QCheckBox>(Frame_[3], "chkSchwarz");
+    chkGrand_ = Anlegen<QCheckBox>(Frame_[3], "chkGrand");
+    auto* sonderpunkte = new QVBoxLayout(Frame_[3]);
+    sonderpunkte->addWidget(chkSchneider_);
+    sonderpunkte->addWidget(chkSchwarz_);
+    sonderpunkte->addWidget(chkGrand_);
+
+    Frame_[4] = Anlegen<QGroupBox>(seite, "Frame4");
+    chkGrandErlaubt_ = Anlegen<QCheckBox>(Frame_[4], "chkGrandErlaubt");
+    chkRemis_ = Anlegen<QCheckBox>(Frame_[4], "chkRemis");
+    auto* regeln = new QVBoxLayout(Frame_[4]);
+    regeln->addWidget(chkGrandErlaubt_);
+    regeln->addWidget(chkRemis_);
+    regeln->addStretch();
+
+    chkSkat_ = Anlegen<QCheckBox>(seite, "chkSkat");
+
+    auto* rahmen = new QHBoxLayout;
+    rahmen->addWidget(Frame_[3], 1);
+    rahmen->addWidget(Frame_[4], 1);
+
+    auto* layout = new QVBoxLayout(seite);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addLayout(punkte);
+    layout->addSpacing(6);
+    layout->addLayout(rahmen);
+    layout->addSpacing(4);
+    layout->addWidget(chkSkat_);
+    layout->addStretch();
+    return seite;
+}
+
+QWidget* frmOptionen::OberflaecheAnlegen()
+{
+    auto* seite = Anlegen<QFrame>(nullptr, "frarahmen3");
+    frarahmen_[3] = seite;
+    Frame_[5] = Anlegen<QGroupBox>(seite, "Frame5");
+    for (int i = 1; i <= 2; ++i)
+        optKartensatz_[i] = Anlegen<QRadioButton>(Frame_[5], QStringLiteral("optKartensatz%1").arg(i));
+    auto* kartensatz = new QHBoxLayout(Frame_[5]);
+    kartensatz->addWidget(optKartensatz_[1], 1);
+    kartensatz->addWidget(optKartensatz_[2], 1);
+
+    chkAugen_ = Anlegen<QCheckBox>(seite, "chkAugen");
+    chkTastatur_ = Anlegen<QCheckBox>(seite, "chkTastatur");
+    chkBoxen_ = Anlegen<QCheckBox>(seite, "chkBoxen");
+    chkWillkommen_ = Anlegen<QCheckBox>(seite, "chkWillkommen");
+    chkAnimation_ = Anlegen<QCheckBox>(seite, "chkAnimation");
+    Label3_ = Anlegen<QLabel>(seite, "Label3");
+    Label3_->setAlignment(Qt::AlignCenter);
+    sldTempo_ = Anlegen<QSlider>(seite, "sldTempo");
+    sldTempo_->setOrientation(Qt::Horizontal);
+    sldTempo_->setRange(1, 9);
+    sldTempo_->setSingleStep(1);
+    sldTempo_->setPageStep(1);
+    sldTempo_->setTickPosition(QSlider::TicksBelow);
+    sldTempo_->setTickInterval(1);
+
+    // The speed scale sits under the animation box it belongs to.
+    auto* tempo = new QVBoxLayout;
+    tempo->setSpacing(0);
+    tempo->addWidget(Label3_, 0, Qt::AlignHCenter);
+    tempo->addWidget(sldTempo_, 0, Qt::AlignHCenter);
+
+    auto* layout = new QVBoxLayout(seite);
+    layout->setContentsMargins(12, 8, 12, 6);
+    layout->setSpacing(4);
+    layout->addWidget(Frame_[5]);
+    layout->addSpacing(2);
+    for (QCheckBox* box : {chkAugen_, chkTastatur_, chkBoxen_, chkWillkommen_, chkAnimation_})
+        layout->addWidget(box);
+    layout->addLayout(tempo);
+    layout->addStretch();
+    return seite;
+}
+
+void frmOptionen::EreignisseVerbinden()
+{
+    connect(TabStrip1_, &QTabWidget::currentChanged, this, &frmOptionen::TabStripClick);
+    for (int i = 1; i <= 2; ++i)
+        connect(txtName_[i], &QLineEdit::textChanged, this, &frmOptionen::AenderungMerken);
+    connect(comAusspieler_, &QComboBox::currentIndexChanged, this, &frmOptionen::AenderungMerken);
+    for (QRadioButton* option : {optSpielstaerke_[1], optSpielstaerke_[2], optKartensatz_[1], optKartensatz_[2]})
+        connect(option, &QRadioButton::toggled, this, [this](bool an) {
+            if (an)
+                AenderungMerken();
+        });
+    for (QCheckBox* box : {chkGeraeusch_, chkSprache_, chkAugen_, chkTastatur_, chkBoxen_, chkWillkommen_, chkAnimation_})
+        connect(box, &QCheckBox::toggled, this, &frmOptionen::AenderungMerken);
+    for (QCheckBox* box : {chkSchneider_, chkSchwarz_, chkGrand_, chkRemis_})
+        connect(box, &QCheckBox::toggled, this, [this, box] { SonderpunktClick(box); });
+    connect(chkGrandErlaubt_, &QCheckBox::toggled, this, &frmOptionen::chkGrandErlaubtClick);
+    connect(chkSkat_, &QCheckBox::toggled, this, &frmOptionen::chkSkatClick);
+    connect(txtPunkte_, &QLineEdit::textChanged, this, &frmOptionen::txtPunkteChange);
+    connect(sldTempo_, &QSlider::valueChanged, this, &frmOptionen::AenderungMerken);
+
+    connect(Command3_, &QPushButton::clicked, this, &frmOptionen::OKClick);
+    connect(Command2_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdWiderrufen_, &QPushButton::clicked, this, &frmOptionen::WiderrufenClick);
+}
+
+void frmOptionen::OptionenAnzeigen()
+{
+    const Einstellungen& e = t.Einst;
+    txtName_[1]->setText(QString::fromStdString(t.Spielername[MENSCH]));
+    txtName_[2]->setText(QString::fromStdString(t.Spielername[COMPUTER]));
+    optSpielstaerke_[e.Staerke == 1 ? 1 : 2]->setChecked(true);
+    comAusspieler_->setCurrentIndex(std::clamp<int>(e.Anfang, 1, 3) - 1);
+    // The check boxes in the order of the tabs; the scoring boxes couple as they fill.
+    chkGeraeusch_->setChecked(e.Ton);
+    chkSprache_->setChecked(e.Sprache);
+    chkSchneider_->setChecked(e.Schneider);
+    chkSchwarz_->setChecked(e.Schwarz);
+    chkGrand_->setChecked(e.SoPuGrand);
+    chkSkat_->setChecked(e.Skatregeln);
+    chkGrandErlaubt_->setChecked(e.Grand);
+    chkRemis_->setChecked(e.Remis);
+    chkAugen_->setChecked(e.Augen);
+    chkTastatur_->setChecked(e.Tastatur);
+    chkBoxen_->setChecked(e.OK);
+    chkWillkommen_->setChecked(e.Willkommen);
+    chkAnimation_->setChecked(e.Animation);
+    txtPunkte_->setText(QString::number(e.Punkte));
+    sldTempo_->setValue(10 - e.Animationstempo);
+    optKartensatz_[e.Kartensatz == 2 ? 2 : 1]->setChecked(true);
+}
+
+void frmOptionen::OptionenUebernehmen()
+{
+    Einstellungen& e = t.Einst;
+    t.Spielername[MENSCH] = txtName_[1]->text().toStdString();
+    t.Spielername[COMPUTER] = txtName_[2]->text().toStdString();
+    e.Staerke = optSpielstaerke_[1]->isChecked() ? 1 : 2;
+    e.Anfang = static_cast<std::int16_t>(comAusspieler_->currentIndex() + 1);
+    e.Animation = chkAnimation_->checkState() != Qt::Unchecked;
+    e.Ton = chkGeraeusch_->isChecked();
+    e.Sprache = chkSprache_->isChecked();
+    e.Schneider = chkSchneider_->isChecked();
+    e.Schwarz = chkSchwarz_->isChecked();
+    e.SoPuGrand = chkGrand_->isChecked();
+    e.Skatregeln = chkSkat_->isChecked();
+    e.Grand = chkGrandErlaubt_->isChecked();
+    e.Remis = chkRemis_->isChecked();
+    e.Augen = chkAugen_->isChecked();
+    e.Tastatur = chkTastatur_->isChecked();
+    e.OK = chkBoxen_->isChecked();
+    e.Willkommen = chkWillkommen_->isChecked();
+    e.Animationstempo = static_cast<std::int16_t>(10 - sldTempo_->value());
+    e.Punkte = static_cast<std::int32_t>(std::floor(ZahlAmAnfang(txtPunkte_->text())));
+    e.Kartensatz = optKartensatz_[2]->isChecked() ? 2 : 1;
+}
+
+void frmOptionen::AenderungMerken()
+{
+    if (OptionenLaden)
+        return;
+    OptionenGeaendert = true;
+    cmdWiderrufen_->setEnabled(true);
+}
+
+void frmOptionen::showEvent(QShowEvent* e)
+{
+    FesterDialog::showEvent(e);
+    TabStripClick();
+}
+
+void frmOptionen::TabStripClick()
+{
+    // The tab widget already shows the page; the focus goes to its first field.
+    if (!TabStrip1_->isVisible())
+        return;
+    switch (TabStrip1_->currentIndex()) {
+    case 0:
+        txtName_[2]->setFocus();
+        break;
+    case 1:
+        txtPunkte_->setFocus();
+        break;
+    default:
+        optKartensatz_[optKartensatz_[2]->isChecked() ? 2 : 1]->setFocus();
+        break;
+    }
+}
+
+void frmOptionen::SonderpunktClick(QCheckBox* box)
+{
+    // Special points and a draw belong to the simple scoring only.
+    if (box->isChecked())
+        chkSkat_->setChecked(false);
+    AenderungMerken();
+}
+
+void frmOptionen::chkGrandErlaubtClick()
+{
+    // The Skat rules need Grand as a game.
+    if (!chkGrandErlaubt_->isChecked())
+        chkSkat_->setChecked(false);
+    AenderungMerken();
+}
+
+void frmOptionen::chkSkatClick()
+{
+    if (chkSkat_->isChecked()) {
+        chkGrandErlaubt_->setChecked(true);
+        chkRemis_->setChecked(false);
+        chkSchneider_->setChecked(false);
+        chkSchwarz_->setChecked(false);
+        chkGrand_->setChecked(false);
+    }
+    AenderungMerken();
+}
+
+void frmOptionen::txtPunkteChange()
+{
+    if (OptionenLaden)
+        return;
+    const double wert = ZahlAmAnfang(txtPunkte_->text());
+    // Each setText below comes back here once and then finds a valid text.
+    if (wert < 1) {
+        QApplication::beep();
+        txtPunkte_->setText(QString::number(t.Einst.Punkte));
+    } else {
+        const QString ganz = QString::number(static_cast<qint64>(std::floor(wert)));
+        if (ganz != txtPunkte_->text())
+            txtPunkte_->setText(ganz);
+    }
+    AenderungMerken();
+}
+
+void frmOptionen::OKClick()
+{
+    if (OptionenGeaendert) {
+        Sanduhr sanduhr;
+        OptionenUebernehmen();
+        EinstellungenSpeichern(t, speicher_);
+    }
+    accept();
+}
+
+void frmOptionen::WiderrufenClick()
+{
+    OptionenAnzeigen();
+    cmdWiderrufen_->setEnabled(false);
+}
+
+void frmOptionen::keyPressEvent(QKeyEvent* e)
+{
+    // Escape belongs to Widerrufen, the cancel button: it never closes the dialog.
+    if (e->matches(QKeySequence::Cancel)) {
+        if (cmdWiderrufen_->isEnabled())
+            cmdWiderrufen_->click();
+        e->accept();
+        return;
+    }
+    FesterDialog::keyPressEvent(e);
+}

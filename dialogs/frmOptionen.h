@@ -1,0 +1,87 @@
+#pragma once
+
+#include "FesterDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QWidget;
+class Speicher;
+struct Tischzustand;
+
+// The options dialog: three tabs over every option of the game. OK copies the
+// controls into the options and saves them, but only after a change;
+// Abbrechen and the window's close leave the options untouched; Widerrufen
+// puts the controls back to the current options.
+class frmOptionen : public FesterDialog {
+    Q_OBJECT
+
+public:
+    frmOptionen(Tischzustand& t, Speicher& speicher, QWidget* parent = nullptr);
+
+    // True once any control changed since the dialog opened.
+    bool Geaendert() const { return OptionenGeaendert; }
+
+    void OptionenAnzeigen();
+    void OptionenUebernehmen();
+    void AenderungMerken();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QWidget* AllgemeinAnlegen();
+    QWidget* AbrechnungAnlegen();
+    QWidget* OberflaecheAnlegen();
+    void EreignisseVerbinden();
+
+    void TabStripClick();
+    void SonderpunktClick(QCheckBox* box);
+    void chkGrandErlaubtClick();
+    void chkSkatClick();
+    void txtPunkteChange();
+    void OKClick();
+    void WiderrufenClick();
+
+    Tischzustand& t;
+    Speicher& speicher_;
+    bool OptionenLaden = false;
+    bool OptionenGeaendert = false;
+
+    QTabWidget* TabStrip1_ = nullptr;
+    QWidget* frarahmen_[4] = {};
+    QLabel* labName_[4] = {};
+    QLineEdit* txtName_[3] = {};
+    QComboBox* comAusspieler_ = nullptr;
+    QGroupBox* Frame_[6] = {};
+    QCheckBox* chkGeraeusch_ = nullptr;
+    QCheckBox* chkSprache_ = nullptr;
+    QRadioButton* optSpielstaerke_[3] = {};
+    QLabel* Label1_ = nullptr;
+    QLineEdit* txtPunkte_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QCheckBox* chkSchneider_ = nullptr;
+    QCheckBox* chkSchwarz_ = nullptr;
+    QCheckBox* chkGrand_ = nullptr;
+    QCheckBox* chkSkat_ = nullptr;
+    QCheckBox* chkGrandErlaubt_ = nullptr;
+    QCheckBox* chkRemis_ = nullptr;
+    QRadioButton* optKartensatz_[3] = {};
+    QCheckBox* chkAugen_ = nullptr;
+    QCheckBox* chkTastatur_ = nullptr;
+    QCheckBox* chkBoxen_ = nullptr;
+    QCheckBox* chkWillkommen_ = nullptr;
+    QCheckBox* chkAnimation_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QSlider* sldTempo_ = nullptr;
+    QPushButton* Command3_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QPushButton* cmdWiderrufen_ = nullptr;
+};

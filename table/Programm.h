@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Computerspieler.h"
+#include "Einstellungsspeicher.h"
+#include "Kartenbilder.h"
+#include "Spielablauf.h"
+#include "TischFenster.h"
+#include "Tischzustand.h"
+#include "Zufallsquelle.h"
+
+#include <memory>
+
+class Wiedergabegeraete;
+
+// The one program object: the table state and everything that works on it,
+// wired together. main() builds it and runs its start handler.
+class Programm {
+public:
+    explicit Programm(std::unique_ptr<Wiedergabegeraete> geraete);
+    ~Programm();
+
+    // The start handler: from the first line of the program to the first game.
+    void Starten();
+
+    Tischzustand tisch;
+    Zufallsquelle zufall;
+    Einstellungsspeicher speicher;
+    Kartenbilder bilder;
+    TischFenster fenster;
+    Computerspieler computer;
+    Spielablauf ablauf;
+
+private:
+    std::unique_ptr<Wiedergabegeraete> geraete_;
+};

@@ -1,0 +1,708 @@
+#include "Speicher.h"
+#include "Tischzustand.h"
+#include "frmOptionen.h"
+#include "frmStart.h"
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+template <typename T>
+T* Kind(QWidget& dialog, const QString& name)
+{
+    auto* w = dialog.findChild<T*>(name);
+    if (!w)
+        qFatal("Steuerelement %s fehlt", qPrintable(name));
+    return w;
+}
+
+QPushButton* Knopf(QWidget& d, const QString& name) { return Kind<QPushButton>(d, name); }
+QCheckBox* Box(QWidget& d, const QString& name) { return Kind<QCheckBox>(d, name); }
+
+// Runs the dialog modally; the action runs inside and should close it. A
+// dialog the action left open is closed with -1, so the caller's check fails
+// instead of hanging.
+int Ausfuehren(QDialog& dialog, const std::function<void()>& aktion)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        aktion();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    return dialog.exec();
+}
+
+// The next widget the Tab key reaches from w.
+QWidget* NaechstesFokusziel(QWidget* w)
+{
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+}
+
+// The six coupled scoring boxes and the options behind them.
+const QStringList WERTUNGSBOXEN{"chkSchneider", "chkSchwarz", "chkGrand", "chkSkat", "chkGrandErlaubt", "chkRemis"};
+
+bool& WertungsOption(Einstellungen& e, const QString& box)
+{
+    if (box == "chkSchneider")
+        return e.Schneider;
+    if (box == "chkSchwarz")
+        return e.Schwarz;
+    if (box == "chkGrand")
+        return e.SoPuGrand;
+    if (box == "chkSkat")
+        return e.Skatregeln;
+    if (box == "chkGrandErlaubt")
+        return e.Grand;
+    return e.Remis;
+}
+
+QString Angekreuzt(QWidget& d)
+{
+    QStringList an;
+    for (const QString& name : WERTUNGSBOXEN)
+        if (Box(d, name)->isChecked())
+            an << name;
+    return an.join(' ');
+}
+
+}  // namespace
+
+class OptionenStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void beschriftungen_data();
+    void beschriftungen();
+    void optionenFenster();
+    void anzeigenUndUebernehmen();
+    void kopplung_data();
+    void kopplung();
+    void punkte_data();
+    void punkte();
+    void punkteTippen();
+    void okOhneAenderung();
+    void nurStaerke();
+    void widerrufen();
+    void escape();
+    void abbrechen_data();
+    void abbrechen();
+    void tempo_data();
+    void tempo();
+
+    void startFenster();
+    void startwahl_data();
+    void startwahl();
+    void startOhneWahl();
+    void willkommen_data();
+    void willkommen();
+};
+
+void OptionenStartTest::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void OptionenStartTest::beschriftungen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tipp");
+    const auto zeile = [](const char* name, const char* text, const char* tipp = "") {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(text) << QString::fromUtf8(tipp);
+    };
+    zeile("labName0", "&Spielernamen:");
+    zeile("labName1", "&Computer:");
+    zeile("labName2", "A&nwender:");
+    zeile("labName3", "&Vorhand:");
+    zeile("Frame1", "To&n:");
+    zeile("chkGeraeusch", "Geräusche");
+    zeile("chkSprache", "Sprachausgabe");
+    zeile("Frame2", "S&pielstärke:");
+    zeile("optSpielstärke1", "Einsteiger");
+    zeile("optSpielstärke2", "Profi");
+    zeile("Label1", "&Partieende bei:", "Wert zwischen 1 und 999999 Punkte");
+    zeile("txtPunkte", "30", "Wert zwischen 1 und 999999 Punkte");
+    zeile("Label2", "Punkte", "Wert zwischen 1 und 999999 Punkte");
+    zeile("Frame3", "&Sonderpunkte für:");
+    zeile("chkSchneider", "Schneider", "Schneider bei weniger als 31 Punkte");
+    zeile("chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinen Stich");
+    zeile("chkGrand", "Grand", "Grand (Buben sind Trumpf)");
+    zeile("chkSkat", "Sp&ielabrechnung nach Skatregeln");
+    zeile("Frame4", "Spi&elregeln:");
+    zeile("chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich");
+    zeile("chkRemis", "Remis zulässig", "Unentschieden (60:60 Punkte)");
+    zeile("Frame5", "&Kartensatz");
+    zeile("optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz");
+    zeile("optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln");
+    zeile("chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen");
+    zeile("chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesammten Spiels auch über Tastatur möglich");
+    zeile("chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche");
+    zeile("chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen");
+    zeile("chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen");
+    zeile("Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen");
+    zeile("sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen");
+    zeile("Command3", "OK", "Änderungen übernehmen und Fenster schließen");
+    zeile("Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen");
+    zeile("cmdWiderrufen", "Widerrufen", "Änderungen Rückgängig machen");
+}
+
+void OptionenStartTest::beschriftungen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, tipp);
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    QWidget* w = Kind<QWidget>(dlg, name);
+    QString gezeigt;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        gezeigt = l->text();
+    else if (auto* k = qobject_cast<QAbstractButton*>(w))
+        gezeigt = k->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        gezeigt = g->title();
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        gezeigt = e->text();
+    QCOMPARE(gezeigt, text);
+    QCOMPARE(w->toolTip(), tipp);
+}
+
+void OptionenStartTest::optionenFenster()
+{
+    Tischzustand t;
+    t.Einst.Kartensatz = 2;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("VERO-Tolvarin - Optionen"));
+    QCOMPARE(dlg.size(), QSize(360, 325));
+    QCOMPARE(dlg.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(dlg.font().pointSizeF(), 8.25);
+    QCOMPARE(Kind<QLineEdit>(dlg, "txtName1")->maxLength(), 13);
+    QCOMPARE(Kind<QLineEdit>(dlg, "txtName2")->maxLength(), 13);
+    QCOMPARE(Kind<QLineEdit>(dlg, "txtPunkte")->maxLength(), 6);
+    auto* combo = Kind<QComboBox>(dlg, "comAusspieler");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Mensch"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("Computer"));
+    QCOMPARE(combo->itemText(2), QStringLiteral("Zufällig bestimmen"));
+    auto* slider = Kind<QSlider>(dlg, "sldTempo");
+    QCOMPARE(slider->minimum(), 1);
+    QCOMPARE(slider->maximum(), 9);
+    QVERIFY(Knopf(dlg, "Command3")->isDefault());
+    QVERIFY(!Knopf(dlg, "cmdWiderrufen")->isEnabled());
+
+    // The tab chain of the first page follows the page from top to bottom.
+    QWidget* ziel = Kind<QLineEdit>(dlg, "txtName2");
+    for (const char* name : {"txtName1", "comAusspieler", "chkGeraeusch"}) {
+        ziel = NaechstesFokusziel(ziel);
+        QCOMPARE(ziel->objectName(), QString::fromUtf8(name));
+    }
+
+    auto* tabs = Kind<QTabWidget>(dlg, "TabStrip1");
+    const QStringList reiter{"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung"};
+    const QStringList fokus{"txtName2", "txtPunkte", "optKartensatz2"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(tabs->tabText(i), reiter[i]);
+        QCOMPARE(tabs->widget(i)->objectName(), QStringLiteral("frarahmen%1").arg(i + 1));
+    }
+    QStringList gefunden;
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        for (int i : {0, 1, 2, 0}) {
+            tabs->setCurrentIndex(i);
+            QVERIFY(tabs->widget(i)->isVisible());
+            if (dlg.focusWidget())
+                gefunden << dlg.focusWidget()->objectName();
+        }
+        Knopf(dlg, "Command2")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QCOMPARE(gefunden, (QStringList{"txtName2", "txtPunkte", "optKartensatz2", "txtName2"}));
+    QVERIFY(!dlg.Geaendert());
+}
+
+void OptionenStartTest::anzeigenUndUebernehmen()
+{
+    Tischzustand t;
+    t.Spielername[MENSCH] = "Frau Müller";
+    t.Einst.Staerke = 1;
+    t.Einst.Anfang = 2;
+    t.Einst.Punkte = 250;
+    t.Einst.Animationstempo = 7;
+    t.Einst.Kartensatz = 2;
+    t.Einst.Tastatur = true;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    QCOMPARE(Kind<QLineEdit>(dlg, "txtName1")->text(), QStringLiteral("Frau Müller"));
+    QCOMPARE(Kind<QLineEdit>(dlg, "txtName2")->text(), QStringLiteral("Computer"));
+    QVERIFY(Kind<QRadioButton>(dlg, "optSpielstärke1")->isChecked());
+    QCOMPARE(Kind<QComboBox>(dlg, "comAusspieler")->currentIndex(), 1);
+    QCOMPARE(Kind<QLineEdit>(dlg, "txtPunkte")->text(), QStringLiteral("250"));
+    QCOMPARE(Kind<QSlider>(dlg, "sldTempo")->value(), 3);
+    QVERIFY(Kind<QRadioButton>(dlg, "optKartensatz2")->isChecked());
+    QVERIFY(Box(dlg, "chkTastatur")->isChecked());
+    QVERIFY(!dlg.Geaendert());
+
+    // Every control changed once: OK copies each into its option and saves all.
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        Kind<QLineEdit>(dlg, "txtName1")->setText("Eine sehr lange Bezeichnung");
+        Kind<QLineEdit>(dlg, "txtName2")->setText("Kiebitz");
+        Kind<QRadioButton>(dlg, "optSpielstärke2")->click();
+        Kind<QComboBox>(dlg, "comAusspieler")->setCurrentIndex(0);
+        for (const char* name : {"chkGeraeusch", "chkSprache", "chkAugen", "chkTastatur", "chkBoxen", "chkWillkommen",
+                                 "chkAnimation"})
+            Box(dlg, name)->click();
+        Kind<QLineEdit>(dlg, "txtPunkte")->setText("999999");
+        Kind<QSlider>(dlg, "sldTempo")->setValue(5);
+        Kind<QRadioButton>(dlg, "optKartensatz1")->click();
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    Einstellungen erwartet;
+    erwartet.Staerke = 2;
+    erwartet.Anfang = 1;
+    erwartet.Punkte = 999999;
+    erwartet.Animationstempo = 5;
+    erwartet.Kartensatz = 1;
+    erwartet.Ton = erwartet.Sprache = erwartet.Augen = erwartet.Willkommen = erwartet.Animation = false;
+    erwartet.Tastatur = false;
+    erwartet.OK = true;
+    QVERIFY(t.Einst == erwartet);
+    QCOMPARE(t.Spielername[MENSCH], std::string("Eine sehr lan"));
+    QCOMPARE(t.Spielername[COMPUTER], std::string("Kiebitz"));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
+    QCOMPARE(s.Werte().at("Spieler1"), std::string("Eine sehr lan"));
+    QCOMPARE(s.Werte().at("Punkte"), std::string("999999"));
+    QCOMPARE(s.Werte().at("Animation"), std::string("false"));
+    QCOMPARE(s.Werte().at("OK"), std::string("-1"));
+}
+
+void OptionenStartTest::kopplung_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("klicks");
+    QTest::addColumn<QString>("erwartet");
+    const QString standard = "chkSchneider chkSchwarz chkGrandErlaubt chkRemis";
+    QTest::newRow("Skatregeln an") << standard << "chkSkat" << "chkSkat chkGrandErlaubt";
+    QTest::newRow("Skatregeln, dann Schneider") << standard << "chkSkat chkSchneider" << "chkSchneider chkGrandErlaubt";
+    QTest::newRow("Skatregeln, dann Schwarz") << standard << "chkSkat chkSchwarz" << "chkSchwarz chkGrandErlaubt";
+    QTest::newRow("Skatregeln, dann Grand") << standard << "chkSkat chkGrand" << "chkGrand chkGrandErlaubt";
+    QTest::newRow("Skatregeln, dann Remis") << standard << "chkSkat chkRemis" << "chkGrandErlaubt chkRemis";
+    QTest::newRow("Skatregeln holen Grand") << "" << "chkSkat" << "chkSkat chkGrandErlaubt";
+    QTest::newRow("Grand verboten") << "chkSkat chkGrandErlaubt" << "chkGrandErlaubt" << "";
+    QTest::newRow("Skatregeln aus") << "chkSkat chkGrandErlaubt" << "chkSkat" << "chkGrandErlaubt";
+    QTest::newRow("Schneider aus") << standard << "chkSchneider" << "chkSchwarz chkGrandErlaubt chkRemis";
+    QTest::newRow("Grand wieder erlaubt") << "chkSkat chkGrandErlaubt" << "chkGrandErlaubt chkGrandErlaubt"
+                                          << "chkGrandErlaubt";
+    // The filling couples too, in its order.
+    QTest::newRow("Füllen: Remis nach Skatregeln") << "chkSkat chkGrandErlaubt chkRemis" << "" << "chkGrandErlaubt chkRemis";
+    QTest::newRow("Füllen: Skatregeln nach Schneider") << "chkSchneider chkSkat chkGrandErlaubt" << ""
+                                                       << "chkSkat chkGrandErlaubt";
+    QTest::newRow("Füllen: Grand verboten") << "chkSkat" << "" << "";
+}
+
+void OptionenStartTest::kopplung()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, klicks);
+    QFETCH(QString, erwartet);
+    Tischzustand t;
+    for (const QString& box : WERTUNGSBOXEN)
+        WertungsOption(t.Einst, box) = gespeichert.split(' ').contains(box);
+    const Einstellungen vorher = t.Einst;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    QString gezeigt;
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        for (const QString& box : klicks.split(' ', Qt::SkipEmptyParts))
+            Box(dlg, box)->click();
+        gezeigt = Angekreuzt(dlg);
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(gezeigt, erwartet);
+    QCOMPARE(dlg.Geaendert(), !klicks.isEmpty());
+    if (klicks.isEmpty()) {
+        // The filling is no change of the player's: nothing copied, nothing saved.
+        QVERIFY(t.Einst == vorher);
+        QVERIFY(s.Schreibfolge().empty());
+    } else {
+        for (const QString& box : WERTUNGSBOXEN)
+            QCOMPARE(WertungsOption(t.Einst, box), erwartet.split(' ').contains(box));
+        QCOMPARE(s.Werte().at("Skatregeln"), std::string(t.Einst.Skatregeln ? "-1" : "0"));
+    }
+}
+
+void OptionenStartTest::punkte_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("erwartet");
+    // The current Punkte are 45.
+    QTest::newRow("ganze Zahl") << "120" << "120";
+    QTest::newRow("Nachkommastellen") << "12.7" << "12";
+    QTest::newRow("Buchstaben dahinter") << "12a" << "12";
+    QTest::newRow("führende Nullen") << "007" << "7";
+    QTest::newRow("Leerzeichen davor") << " 8" << "8";
+    QTest::newRow("größter Wert") << "999999" << "999999";
+    QTest::newRow("Eins") << "1" << "1";
+    QTest::newRow("Null") << "0" << "45";
+    QTest::newRow("leer") << "" << "45";
+    QTest::newRow("unter eins") << "0.9" << "45";
+    QTest::newRow("negativ") << "-5" << "45";
+    QTest::newRow("Buchstaben davor") << "a12" << "45";
+}
+
+void OptionenStartTest::punkte()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QString, erwartet);
+    Tischzustand t;
+    t.Einst.Punkte = 45;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    auto* box = Kind<QLineEdit>(dlg, "txtPunkte");
+    QCOMPARE(box->text(), QStringLiteral("45"));
+    box->setText(eingabe);
+    QCOMPARE(box->text(), erwartet);
+    QVERIFY(dlg.Geaendert());
+    QVERIFY(Knopf(dlg, "cmdWiderrufen")->isEnabled());
+    QCOMPARE(t.Einst.Punkte, 45);
+}
+
+void OptionenStartTest::punkteTippen()
+{
+    Tischzustand t;
+    t.Einst.Punkte = 45;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    auto* box = Kind<QLineEdit>(dlg, "txtPunkte");
+    QStringList gesehen;
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        Kind<QTabWidget>(dlg, "TabStrip1")->setCurrentIndex(1);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_0);
+        gesehen << box->text();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        gesehen << box->text();
+        box->selectAll();
+        QTest::keyClicks(box, "12a");
+        gesehen << box->text();
+        QTest::keyClicks(box, "34567");
+        gesehen << box->text();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(gesehen, (QStringList{"45", "45", "12", "123456"}));
+    QCOMPARE(t.Einst.Punkte, 12);
+    QCOMPARE(s.Werte().at("Punkte"), std::string("12"));
+}
+
+void OptionenStartTest::okOhneAenderung()
+{
+    Tischzustand t;
+    t.Einst.Skatregeln = true;
+    t.Einst.Remis = true;  // shown without the Skat rules, but not a change
+    const Einstellungen vorher = t.Einst;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    const int ergebnis = Ausfuehren(dlg, [&] { Knopf(dlg, "Command3")->click(); });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QVERIFY(!dlg.Geaendert());
+    QVERIFY(s.Schreibfolge().empty());
+    QVERIFY(t.Einst == vorher);
+}
+
+void OptionenStartTest::nurStaerke()
+{
+    Tischzustand t;
+    Einstellungen erwartet = t.Einst;
+    erwartet.Staerke = 1;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        Kind<QRadioButton>(dlg, "optSpielstärke1")->click();
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QVERIFY(t.Einst == erwartet);
+    QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
+    QCOMPARE(s.Schreibfolge().front(), std::string("Spieler1"));
+    QCOMPARE(s.Werte().at("Staerke"), std::string("1"));
+}
+
+void OptionenStartTest::widerrufen()
+{
+    Tischzustand t;
+    t.Einst.Punkte = 45;
+    const Einstellungen vorher = t.Einst;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    auto* widerrufen = Knopf(dlg, "cmdWiderrufen");
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        Kind<QLineEdit>(dlg, "txtName1")->setText("Otto");
+        Kind<QLineEdit>(dlg, "txtPunkte")->setText("77");
+        Box(dlg, "chkSkat")->click();
+        Box(dlg, "chkAugen")->click();
+        Kind<QComboBox>(dlg, "comAusspieler")->setCurrentIndex(0);
+        Kind<QSlider>(dlg, "sldTempo")->setValue(9);
+        Kind<QRadioButton>(dlg, "optKartensatz2")->click();
+        QVERIFY(widerrufen->isEnabled());
+        QVERIFY(t.Einst == vorher);
+
+        widerrufen->click();
+        QVERIFY(!widerrufen->isEnabled());
+        QCOMPARE(Kind<QLineEdit>(dlg, "txtName1")->text(), QStringLiteral("Anwender"));
+        QCOMPARE(Kind<QLineEdit>(dlg, "txtPunkte")->text(), QStringLiteral("45"));
+        QCOMPARE(Angekreuzt(dlg), QStringLiteral("chkSchneider chkSchwarz chkGrandErlaubt chkRemis"));
+        QVERIFY(Box(dlg, "chkAugen")->isChecked());
+        QCOMPARE(Kind<QComboBox>(dlg, "comAusspieler")->currentIndex(), 2);
+        QCOMPARE(Kind<QSlider>(dlg, "sldTempo")->value(), 6);
+        QVERIFY(Kind<QRadioButton>(dlg, "optKartensatz1")->isChecked());
+        QVERIFY(dlg.Geaendert());
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QVERIFY(t.Einst == vorher);
+    QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
+    QCOMPARE(s.Werte().at("Punkte"), std::string("45"));
+}
+
+void OptionenStartTest::escape()
+{
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    auto* name = Kind<QLineEdit>(dlg, "txtName2");
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        // Nothing to take back: Escape does nothing.
+        QTest::keyClick(name, Qt::Key_Escape);
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.Geaendert());
+
+        name->setText("Kiebitz");
+        QTest::keyClick(name, Qt::Key_Escape);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(name->text(), QStringLiteral("Computer"));
+        QVERIFY(!Knopf(dlg, "cmdWiderrufen")->isEnabled());
+        QTest::keyClick(name, Qt::Key_Escape);
+        QVERIFY(dlg.isVisible());
+        Knopf(dlg, "Command2")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QVERIFY(s.Schreibfolge().empty());
+}
+
+void OptionenStartTest::abbrechen_data()
+{
+    QTest::addColumn<bool>("perKnopf");
+    QTest::newRow("Abbrechen") << true;
+    QTest::newRow("Fenster schließen") << false;
+}
+
+void OptionenStartTest::abbrechen()
+{
+    QFETCH(bool, perKnopf);
+    Tischzustand t;
+    const Einstellungen vorher = t.Einst;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        Kind<QLineEdit>(dlg, "txtName1")->setText("Otto");
+        Kind<QLineEdit>(dlg, "txtPunkte")->setText("77");
+        Box(dlg, "chkSkat")->click();
+        if (perKnopf)
+            Knopf(dlg, "Command2")->click();
+        else
+            dlg.close();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QVERIFY(dlg.Geaendert());
+    QVERIFY(t.Einst == vorher);
+    QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
+    QVERIFY(s.Schreibfolge().empty());
+}
+
+void OptionenStartTest::tempo_data()
+{
+    QTest::addColumn<int>("regler");
+    QTest::addColumn<int>("tempo");
+    QTest::newRow("rechts") << 9 << 1;
+    QTest::newRow("links") << 1 << 9;
+    QTest::newRow("Mitte") << 5 << 5;
+}
+
+void OptionenStartTest::tempo()
+{
+    QFETCH(int, regler);
+    QFETCH(int, tempo);
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    auto* slider = Kind<QSlider>(dlg, "sldTempo");
+    QCOMPARE(slider->value(), 10 - t.Einst.Animationstempo);
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        slider->setValue(regler);
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(t.Einst.Animationstempo, tempo);
+    QCOMPARE(s.Werte().at("Animationstempo"), std::to_string(tempo));
+}
+
+void OptionenStartTest::startFenster()
+{
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmStart dlg(t, s);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("VERO-Tolvarin"));
+    QCOMPARE(dlg.size(), QSize(302, 214));
+    QCOMPARE(dlg.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(dlg.font().pointSizeF(), 8.25);
+    QCOMPARE(dlg.Startwahl(), 0);
+    const struct {
+        const char* name;
+        const char* text;
+        const char* tipp;
+    } knoepfe[] = {{"Command1", "&Neue Partie", "Spiel starten"},
+                   {"Command2", "&Optionen", "Spieleinstellungen"},
+                   {"Command3", "&Fortsetzen", "Fortsetzen des letzten Spiels"},
+                   {"chkWillkommen", "Beim nächsten Start nicht mehr anzeigen",
+                    "Dieses Fenster zukünftig nicht mehr anzeigen"}};
+    for (const auto& k : knoepfe) {
+        auto* knopf = Kind<QAbstractButton>(dlg, k.name);
+        QCOMPARE(knopf->text(), QString::fromUtf8(k.text));
+        QCOMPARE(knopf->toolTip(), QString::fromUtf8(k.tipp));
+    }
+    QVERIFY(Knopf(dlg, "Command1")->isDefault());
+    auto* info = Kind<QLabel>(dlg, "labInfo");
+    QVERIFY(!info->text().isEmpty());
+    QCOMPARE(info->textFormat(), Qt::PlainText);
+
+    auto* banner = Kind<QLabel>(dlg, "imgverlauf");
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QCOMPARE(banner->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(banner->width(), dlg.width());
+        QVERIFY(info->geometry().top() >= banner->geometry().bottom());
+        Knopf(dlg, "Command1")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QVERIFY(!banner->pixmap().isNull());
+    QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), banner->size());
+    // The banner picture really comes from the resource, not an empty pixmap.
+    const QImage bild = banner->pixmap().toImage();
+    QVERIFY(bild.pixelColor(2, 2).green() > bild.pixelColor(2, 2).red() + 20);
+}
+
+void OptionenStartTest::startwahl_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("wahl");
+    QTest::newRow("Neue Partie") << "Command1" << 1;
+    QTest::newRow("Optionen") << "Command2" << 2;
+    QTest::newRow("Fortsetzen") << "Command3" << 3;
+}
+
+void OptionenStartTest::startwahl()
+{
+    QFETCH(QString, knopf);
+    QFETCH(int, wahl);
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmStart dlg(t, s);
+    QVERIFY(!Box(dlg, "chkWillkommen")->isChecked());
+    const int ergebnis = Ausfuehren(dlg, [&] { Knopf(dlg, knopf)->click(); });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(dlg.Startwahl(), wahl);
+    QVERIFY(s.Schreibfolge().empty());
+}
+
+void OptionenStartTest::startOhneWahl()
+{
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmStart dlg(t, s);
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        // Escape makes no choice and leaves the screen open.
+        QTest::keyClick(Knopf(dlg, "Command1"), Qt::Key_Escape);
+        QVERIFY(dlg.isVisible());
+        dlg.close();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QCOMPARE(dlg.Startwahl(), 0);
+    QVERIFY(s.Schreibfolge().empty());
+}
+
+void OptionenStartTest::willkommen_data()
+{
+    QTest::addColumn<bool>("vorher");
+    QTest::addColumn<int>("klicks");
+    QTest::addColumn<QString>("ende");  // a button, or empty for the window's close
+    QTest::addColumn<bool>("gespeichert");
+    QTest::addColumn<bool>("nachher");
+    QTest::newRow("aus, bleibt angekreuzt") << false << 0 << "Command1" << false << false;
+    QTest::newRow("aus, abgehakt") << false << 1 << "Command2" << true << true;
+    QTest::newRow("an, angekreuzt") << true << 1 << "Command3" << true << false;
+    QTest::newRow("an, angekreuzt, geschlossen") << true << 1 << "" << true << false;
+    QTest::newRow("an, hin und zurück") << true << 2 << "Command1" << false << true;
+}
+
+void OptionenStartTest::willkommen()
+{
+    QFETCH(bool, vorher);
+    QFETCH(int, klicks);
+    QFETCH(QString, ende);
+    QFETCH(bool, gespeichert);
+    QFETCH(bool, nachher);
+    Tischzustand t;
+    t.Einst.Willkommen = vorher;
+    ArbeitsSpeicher s;
+    {
+        frmStart dlg(t, s);
+        auto* box = Box(dlg, "chkWillkommen");
+        QCOMPARE(box->isChecked(), !vorher);
+        Ausfuehren(dlg, [&] {
+            for (int i = 0; i < klicks; ++i)
+                box->click();
+            QVERIFY(s.Schreibfolge().empty());  // saved when it closes, not before
+            if (ende.isEmpty())
+                dlg.close();
+            else
+                Knopf(dlg, ende)->click();
+        });
+        QCOMPARE(t.Einst.Willkommen, nachher);
+    }
+    QCOMPARE(!s.Schreibfolge().empty(), gespeichert);
+    if (gespeichert) {
+        QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
+        QCOMPARE(s.Werte().at("Willkommen"), std::string(nachher ? "-1" : "0"));
+    }
+}
+
+QTEST_MAIN(OptionenStartTest)
+#include "tst_optionen_start.moc"

@@ -1,0 +1,314 @@
+#include "Flugbahn.h"
+#include "KartenAnsicht.h"
+#include "Programm.h"
+#include "Regeln.h"
+#include "Symbolleiste.h"
+#include "Wiedergabegeraete.h"
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+// Answers whatever modal dialog is open as a player would: the trump dialog
+// with the suggestion and OK, every other box with its default button.
+void OffeneBoxenBestaetigen()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return;
+    if (auto* vorschlag = dialog->findChild<QWidget*>(QStringLiteral("imgKnopf0"))) {
+        QTest::mouseClick(vorschlag, Qt::LeftButton);
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
+            ok->click();
+        return;
+    }
+    for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
+        if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
+            knopf->click();
+            return;
+        }
+}
+
+void Streifen(const QString& pfad, QColor farbe)
+{
+    QImage bild(736, 544, QImage::Format_RGB32);
+    bild.fill(farbe);
+    QVERIFY(bild.save(pfad, "BMP"));
+}
+}  // namespace
+
+class TischTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void anordnung_data();
+    void anordnung();
+    void mindestgroesse();
+    void logoWeicht();
+    void kartenflug_data();
+    void kartenflug();
+    void spielkarte_data();
+    void spielkarte();
+    void einsammeln_data();
+    void einsammeln();
+    void kartenbilder_data();
+    void kartenbilder();
+    void ganzesSpielImFenster();
+
+private:
+    QTemporaryDir einstellungen_;
+};
+
+void TischTest::initTestCase()
+{
+    QVERIFY(einstellungen_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen_.path());
+}
+
+void TischTest::anordnung_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<QList<int>>("spalten");
+    QTest::addColumn<QList<int>>("zeilen");
+    QTest::addColumn<QPoint>("ablage1");
+    QTest::addColumn<QPoint>("ablage2");
+    QTest::addColumn<int>("linie");
+    QTest::addColumn<int>("statusLinks");
+    QTest::newRow("800x562") << 800 << 562 << QList<int>{2, 101, 200, 299} << QList<int>{1, 141, 281, 421}
+                             << QPoint(419, 281) << QPoint(419, 141) << 279 << 419;
+    QTest::newRow("sx 1.25") << 1000 << 562 << QList<int>{2, 126, 250, 374} << QList<int>{1, 141, 281, 421}
+                             << QPoint(524, 281) << QPoint(524, 141) << 279 << 524;
+    QTest::newRow("Platz unten") << 800 << 700 << QList<int>{2, 101, 200, 299} << QList<int>{1, 175, 349, 523}
+                                 << QPoint(419, 349) << QPoint(419, 175) << 330 << 0;
+}
+
+void TischTest::anordnung()
+{
+    QFETCH(int, breite);
+    QFETCH(int, hoehe);
+    QFETCH(QList<int>, spalten);
+    QFETCH(QList<int>, zeilen);
+    QFETCH(QPoint, ablage1);
+    QFETCH(QPoint, ablage2);
+    QFETCH(int, linie);
+    QFETCH(int, statusLinks);
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    TischFenster& f = programm.fenster;
+    f.TischVorbereiten();
+    f.Zeichenflaeche()->resize(breite, hoehe);
+    f.TischAnordnen();
+    for (int stapel = 1; stapel <= 16; ++stapel) {
+        const int spalte = (stapel - 1) % 4, zeile = (stapel - 1) / 4;
+        QCOMPARE(f.Karte(stapel)->pos(), QPoint(spalten[spalte], zeilen[zeile]));
+        const double sx = std::max(1.0, breite / 800.0), sy = std::max(1.0, hoehe / 562.0);
+        QCOMPARE(f.Karte(stapel + 16)->pos(), QPoint(Runden(spalten[spalte] + 3 * sx), Runden(zeilen[zeile] + 3 * sy)));
+    }
+    QCOMPARE(f.Ablage(1)->pos(), ablage1);
+    QCOMPARE(f.Ablage(2)->pos(), ablage2);
+    QCOMPARE(f.Untergrund()->y(), linie);
+    QCOMPARE(f.Statusleiste()->x(), statusLinks);
+    QCOMPARE(f.Statusleiste()->y(), hoehe - 32);
+    QCOMPARE(f.Statusleiste()->width(), breite - statusLinks);
+    // Panels centred beside their trick places.
+    QCOMPARE(f.Rahmen(1)->x(), ablage1.x() + 92 + 10);
+    QCOMPARE(f.Rahmen(1)->y() + f.Rahmen(1)->height() / 2, ablage1.y() + 68);
+}
+
+void TischTest::mindestgroesse()
+{
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    programm.fenster.TischVorbereiten();
+    programm.fenster.show();
+    programm.fenster.resize(700, 500);
+    QVERIFY(programm.fenster.width() >= 800);
+    QVERIFY(programm.fenster.height() >= 600);
+}
+
+void TischTest::logoWeicht()
+{
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    TischFenster& f = programm.fenster;
+    f.TischVorbereiten();
+    f.Zeichenflaeche()->resize(800, 562);
+    f.TischAnordnen();
+    QVERIFY(!f.Logo()->isHidden());
+    QCOMPARE(f.Symbole()->x() + f.Symbole()->width(), f.Statusleiste()->width() - 1);
+    f.Zeichenflaeche()->resize(770, 562);
+    f.TischAnordnen();
+    QVERIFY(f.Logo()->isHidden());
+}
+
+void TischTest::kartenflug_data()
+{
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<bool>("offen");
+    QTest::addColumn<int>("bilder");
+    QTest::addColumn<int>("schrittX");
+    // From the computer's trick place (419, 141) to slot 1 at (2, 1).
+    QTest::newRow("verdeckt 1") << 1 << false << 10 << -42;
+    QTest::newRow("verdeckt 4") << 4 << false << 42 << -10;   // round(-10.5) = -10
+    QTest::newRow("verdeckt 9") << 9 << false << 84 << -5;    // round(-4.67) = -5
+    QTest::newRow("offen 1") << 1 << true << 20 << -21;
+    QTest::newRow("offen 4") << 4 << true << 84 << -5;        // round(-5.25)
+    QTest::newRow("offen 9") << 9 << true << 209 << -2;       // round(-2.33)
+}
+
+void TischTest::kartenflug()
+{
+    QFETCH(int, tempo);
+    QFETCH(bool, offen);
+    QFETCH(int, bilder);
+    QFETCH(int, schrittX);
+    const auto bahn = KartenflugBahn(419, 141, 2, 1, offen, tempo);
+    QCOMPARE(static_cast<int>(bahn.size()), bilder);
+    QCOMPARE(bahn[1].x - bahn[0].x, schrittX);
+    for (const Punkt& p : bahn)
+        QVERIFY(p.y >= 1 - 10);  // an upward flight may end 10 units above its target
+    QVERIFY(KartenflugBahn(419, 141, 419, 141, offen, tempo).size() <= 1);
+}
+
+void TischTest::spielkarte_data()
+{
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<int>("bilder");
+    // Slot 29 at (2, 424) to the human's trick place (419, 281): ex = 417 / 15 / tempo.
+    QTest::newRow("1") << 1 << 28 << 15;  // round(27.8)
+    QTest::newRow("4") << 4 << 7 << 60;   // round(6.95)
+    QTest::newRow("9") << 9 << 3 << 140;  // round(3.09)
+}
+
+void TischTest::spielkarte()
+{
+    QFETCH(int, tempo);
+    QFETCH(int, schritt);
+    QFETCH(int, bilder);
+    const auto bahn = SpielkartenBahn(2, 424, 419, 281, tempo);
+    QCOMPARE(static_cast<int>(bahn.size()), bilder);
+    QCOMPARE(bahn[1].x - bahn[0].x, schritt);
+    for (std::size_t i = 1; i < bahn.size(); ++i)
+        QVERIFY(bahn[i].y >= 281 - 20);  // held within 20 units of the target's top
+}
+
+void TischTest::einsammeln_data()
+{
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("schritt");
+    QTest::newRow("1") << 1 << 10;
+    QTest::newRow("4") << 4 << 2;  // round(2.5) = 2
+    QTest::newRow("9") << 9 << 1;  // round(1.11) = 1
+}
+
+void TischTest::einsammeln()
+{
+    QFETCH(int, tempo);
+    QFETCH(int, schritt);
+    // The computer wins: the human's card moves up from 281 to 141.
+    const auto hoch = EinsammelBahn(281, 419, 141, 2, tempo);
+    QCOMPARE(hoch[0].y - hoch[1].y, schritt);
+    QCOMPARE(static_cast<int>(hoch.size()), 140 / schritt + 1);
+    const auto runter = EinsammelBahn(141, 419, 281, 1, tempo);
+    QCOMPARE(runter[1].y - runter[0].y, schritt);
+}
+
+void TischTest::kartenbilder_data()
+{
+    QTest::addColumn<QStringList>("hier");   // face files in the working directory
+    QTest::addColumn<QStringList>("system"); // face files in the system directory
+    QTest::addColumn<int>("satzVorher");
+    QTest::addColumn<bool>("gefunden");
+    QTest::addColumn<int>("satzNachher");
+    QTest::addColumn<QString>("franzoesischIn");  // "hier", "system" or ""
+    QTest::newRow("nur franzoesisch, deutsch gewuenscht") << QStringList{"KARTVEROGF.BMP"} << QStringList{} << 2 << true << 1 << "hier";
+    QTest::newRow("beide fehlen") << QStringList{} << QStringList{} << 2 << false << 1 << "";
+    QTest::newRow("Arbeitsverzeichnis zuerst") << QStringList{"KARTVEROGF.BMP"} << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP"} << 1 << true << 1 << "hier";
+    QTest::newRow("System") << QStringList{} << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP"} << 2 << true << 2 << "system";
+    QTest::newRow("kaputte Datei zaehlt nicht") << QStringList{"KARTVEROGF.BMP:kaputt"} << QStringList{"KARTVEROGD.BMP"} << 1 << true << 2 << "";
+}
+
+void TischTest::kartenbilder()
+{
+    QFETCH(QStringList, hier);
+    QFETCH(QStringList, system);
+    QFETCH(int, satzVorher);
+    QFETCH(bool, gefunden);
+    QFETCH(int, satzNachher);
+    QFETCH(QString, franzoesischIn);
+    QTemporaryDir arbeit, sys;
+    for (const auto& [liste, verzeichnis] : {std::pair{hier, &arbeit}, std::pair{system, &sys}})
+        for (const QString& eintrag : liste) {
+            const QString name = eintrag.section(u':', 0, 0);
+            if (eintrag.endsWith(QStringLiteral(":kaputt"))) {
+                QFile datei(verzeichnis->filePath(name));
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+                datei.write("BM\x10\x00 nicht lesbar");
+            } else {
+                Streifen(verzeichnis->filePath(name), Qt::white);
+            }
+        }
+    Tischzustand t;
+    t.Einst.Kartensatz = static_cast<std::int16_t>(satzVorher);
+    Kartenbilder bilder;
+    QCOMPARE(bilder.Laden(t, arbeit.path(), sys.path() + u'/'), gefunden);
+    QCOMPARE(t.Einst.Kartensatz, satzNachher);
+    if (franzoesischIn == QStringLiteral("hier"))
+        QVERIFY(bilder.Kartendatei[1].startsWith(arbeit.path()));
+    else if (franzoesischIn == QStringLiteral("system"))
+        QVERIFY(bilder.Kartendatei[1].startsWith(sys.path()));
+    else
+        QVERIFY(bilder.Kartendatei[1].isEmpty());
+    QCOMPARE(bilder.StreifenGeladen(), gefunden);
+    // Without any face file the table still shows a face for every card.
+    QVERIFY(!bilder.Gesicht(32).isNull());
+}
+
+void TischTest::ganzesSpielImFenster()
+{
+    // A whole game with the mouse in the real window, animation off.
+    {
+        QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
+                      QStringLiteral("VERO-Tolvarin"));
+        roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("false"));
+        roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
+        roh.setValue(QStringLiteral("Settings/Anfang"), QStringLiteral("1"));
+    }
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    programm.fenster.Bildtakt = 0;
+    programm.fenster.Zeitfaktor = 0.01;
+    QTimer boxen;
+    connect(&boxen, &QTimer::timeout, &OffeneBoxenBestaetigen);
+    boxen.start(5);
+    programm.Starten();
+    Tischzustand& t = programm.tisch;
+    QCOMPARE(programm.fenster.windowTitle(), QStringLiteral("VERO-Tolvarin [1. Spiel]"));
+    int klicks = 0;
+    while (t.SpielNr == 1 && klicks < 40) {
+        QCOMPARE(t.AmZug, MENSCH);
+        int slot = 0;
+        for (int s = 1; s <= 32 && !slot; ++s)
+            if (t.Besitzer[s] == MENSCH && KarteErlaubt(t, s))
+                slot = s;
+        QVERIFY(programm.fenster.Karte(slot)->isVisible());
+        QTest::mouseClick(programm.fenster.Karte(slot), Qt::LeftButton);
+        ++klicks;
+    }
+    QCOMPARE(klicks, 16);
+    QCOMPARE(t.SpielNr, 2);
+    QCOMPARE(t.Gesamtpunkte[1] + t.Gesamtpunkte[2] >= 1, true);
+    QCOMPARE(programm.fenster.windowTitle(), QStringLiteral("VERO-Tolvarin [2. Spiel]"));
+    // The next game is dealt: every top card open on the table.
+    int offen = 0;
+    for (int s = 17; s <= 32; ++s)
+        offen += programm.fenster.Karte(s)->isVisible();
+    QVERIFY(offen >= 15);
+    boxen.stop();
+}
+
+QTEST_MAIN(TischTest)
+#include "tst_tisch.moc"
