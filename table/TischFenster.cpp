@@ -95,6 +95,23 @@ protected:
     }
 };
 
+// The status bar picStatus: a line in the 3D highlight colour along its top
+// edge and along its left edge (invisible at the window's left edge).
+class Statusleiste : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.setPen(palette().color(QPalette::Light));
+        maler.drawLine(0, 0, width(), 0);
+        maler.setPen(x() == 0 ? palette().color(QPalette::Button) : palette().color(QPalette::Light));
+        maler.drawLine(0, 0, 0, height());
+    }
+};
+
 // The focus frame tiprahmen: a border two pixels wide that lets clicks through.
 class Fokusrahmen : public QWidget {
 public:
@@ -186,7 +203,7 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     }
     labGame_->hide();
 
-    picStatus_ = new QWidget(tisch_);
+    picStatus_ = new ::Statusleiste(tisch_);
     picStatus_->setObjectName(QStringLiteral("picStatus"));
     picStatus_->setFixedHeight(32);
     picStatus_->setAutoFillBackground(true);
@@ -437,6 +454,8 @@ void TischFenster::SymbolLeisteAnordnen()
                                 picStatus_->height());
     // 3. The button strip right-aligned.
     imgSymbole_->move(picStatus_->width() - 1 - imgSymbole_->width(), imgSymbole_->y());
+    // 4. The edge lines follow the new place.
+    picStatus_->update();
     // 5. The logo gives way rather than overlapping the buttons.
     logo_->setVisible(logo_->x() + logo_->width() <= imgSymbole_->x());
 }

@@ -49,6 +49,7 @@ private slots:
     void anordnung_data();
     void anordnung();
     void mindestgroesse();
+    void bannerMittig();
     void logoWeicht();
     void kartenflug_data();
     void kartenflug();
@@ -128,6 +129,27 @@ void TischTest::mindestgroesse()
     programm.fenster.resize(700, 500);
     QVERIFY(programm.fenster.width() >= 800);
     QVERIFY(programm.fenster.height() >= 600);
+}
+
+void TischTest::bannerMittig()
+{
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    TischFenster& f = programm.fenster;
+    f.TischVorbereiten();
+    f.resize(1000, 750);
+    f.show();
+    f.BannerZeigen(false);
+    auto* banner = f.findChild<QLabel*>(QStringLiteral("labGame"));
+    QVERIFY(banner && banner->isVisible());
+    QCOMPARE(banner->text(), QStringLiteral("Game\nover"));
+    QCOMPARE(banner->font().pointSize(), 48);
+    const QPoint mitte = banner->geometry().center();
+    QVERIFY(qAbs(mitte.x() - f.Zeichenflaeche()->width() / 2) <= 1);
+    QVERIFY(qAbs(mitte.y() - f.Zeichenflaeche()->height() / 2) <= 1);
+    if (qEnvironmentVariableIsSet("VERO_BILDER"))
+        f.grab().save(qEnvironmentVariable("VERO_BILDER") + QStringLiteral("/banner.png"));
+    f.BannerVerbergen();
+    QVERIFY(!banner->isVisible());
 }
 
 void TischTest::logoWeicht()
