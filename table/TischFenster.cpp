@@ -5,6 +5,7 @@
 #include "Fenster.h"
 #include "Flugbahn.h"
 #include "KartenAnsicht.h"
+#include "Klangspieler.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
 #include "Endabrechnung.h"
@@ -892,7 +893,7 @@ void TischFenster::Timer1Tick()
 // ---------------------------------------------------------------------------
 // Sound, dialogs, messages
 
-void TischFenster::Klang(const std::string&, bool) {}
+void TischFenster::Klang(const std::string& name, bool warten) { klangspieler_.Abspielen(Q(name), warten); }
 
 void TischFenster::Piep() { QApplication::beep(); }
 

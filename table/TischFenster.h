@@ -2,6 +2,7 @@
 
 #include "Bildschirm.h"
 #include "Kartenbilder.h"
+#include "Klangspieler.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -162,6 +163,7 @@ private:
     QAction* aktionen_[6] = {};
     QAction* m_kaskarel_beenden_ = nullptr;
 
+    Klangspieler klangspieler_;
     QPixmap gesichter_[33];
     QPixmap ruecken_[9];
     QPixmap leer_;
