@@ -148,6 +148,7 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     palette.setColor(QPalette::Window, Farbe(TISCHFARBE));
     tisch_->setPalette(palette);
     setCentralWidget(tisch_);
+    tisch_->installEventFilter(this);
 
     shapeUntergrund_ = new Trennlinie(tisch_);
     shapeUntergrund_->setObjectName(QStringLiteral("shapeUntergrund"));
@@ -765,6 +766,12 @@ void TischFenster::SymbolBefehl(int knopf)
 
 bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (objekt == tisch_ && ereignis->type() == QEvent::Paint && !erstesBildGemeldet_) {
+        // For start-up measurements: the first painted table ends the run when asked to.
+        erstesBildGemeldet_ = true;
+        if (qEnvironmentVariableIsSet("VERO_NACH_ERSTEM_BILD_BEENDEN"))
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
     if (objekt == picStatus_ && ereignis->type() == QEvent::MouseMove)
         imgSymbole_->KnopfZeichnen(0, 0, false);
     if (ereignis->type() != QEvent::KeyPress)

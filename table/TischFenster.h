@@ -169,4 +169,5 @@ private:
     QPixmap leer_;
     int fokusStapel_ = 0;
     bool programmSchliesst_ = false;
+    bool erstesBildGemeldet_ = false;
 };
