@@ -3,6 +3,8 @@
 #include "Tischzustand.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -21,9 +23,21 @@ qreal Bildschirmfaktor()
 
 bool Kartenbilder::Lesbar(const QString& pfad)
 {
+    // A face file counts only when it decodes whole: a damaged or cut-off file is as good as missing.
+    const QFileInfo info(pfad);
+    if (!info.isFile())
+        return false;
+    // The BMP reader fills a cut-off file up silently; its header tells the full size.
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = datei.read(6);
+    if (kopf.startsWith("BM") && kopf.size() == 6 && info.size() < qFromLittleEndian<quint32>(kopf.constData() + 2))
+        return false;
+    datei.close();
     QImageReader leser(pfad);
-    return QFileInfo(pfad).isFile() && leser.canRead() && leser.size().width() >= 8 * ZELLE_B &&
-           leser.size().height() >= 4 * ZELLE_H;
+    const QImage bild = leser.read();
+    return !bild.isNull() && bild.width() >= 8 * ZELLE_B && bild.height() >= 4 * ZELLE_H;
 }
 
 bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, const QString& systemverzeichnis)
