@@ -11,6 +11,7 @@ pakete=(
   qt6-translations-l10n
   kdegames-card-data-kf5
   fonts-dejavu-core fonts-liberation2
+  appstream
 )
 
 fehlend=()
