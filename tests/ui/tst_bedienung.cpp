@@ -4,32 +4,14 @@
 #include "Symbolleiste.h"
 #include "Wiedergabegeraete.h"
 
+#include "Dialogantwort.h"
+
 #include <QtTest>
 
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-namespace {
-void DialogeBeantworten()
-{
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog)
-        return;
-    if (auto* vorschlag = dialog->findChild<QWidget*>(QStringLiteral("imgKnopf0"))) {
-        QTest::mouseClick(vorschlag, Qt::LeftButton);
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
-            ok->click();
-        return;
-    }
-    for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
-        if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
-            knopf->click();
-            return;
-        }
-}
-}  // namespace
 
 class BedienungTest : public QObject {
     Q_OBJECT
@@ -59,7 +41,7 @@ void BedienungTest::initTestCase()
 {
     QVERIFY(einstellungen_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen_.path());
-    connect(&dialoge_, &QTimer::timeout, &DialogeBeantworten);
+    connect(&dialoge_, &QTimer::timeout, &DialogBeantworten);
 }
 
 void BedienungTest::init()

@@ -1,3 +1,4 @@
+#include "Dialogantwort.h"
 #include "KartenAnsicht.h"
 #include "Programm.h"
 #include "Regeln.h"
@@ -60,17 +61,7 @@ void SchlechteEingabenTest::Antworten()
         return;
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         meldungen_ << box->text();
-    if (auto* vorschlag = dialog->findChild<QWidget*>(QStringLiteral("imgKnopf0"))) {
-        QTest::mouseClick(vorschlag, Qt::LeftButton);
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
-            ok->click();
-        return;
-    }
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isVisible() && b->isEnabled()) {
-            b->click();
-            return;
-        }
+    DialogBeantworten();
 }
 
 void SchlechteEingabenTest::SpielSpielen(Programm& programm)

@@ -5,6 +5,8 @@
 #include "Symbolleiste.h"
 #include "Wiedergabegeraete.h"
 
+#include "Dialogantwort.h"
+
 #include <QtTest>
 
 #include <QLabel>
@@ -13,25 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-// Answers whatever modal dialog is open as a player would: the trump dialog
-// with the suggestion and OK, every other box with its default button.
-void OffeneBoxenBestaetigen()
-{
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog)
-        return;
-    if (auto* vorschlag = dialog->findChild<QWidget*>(QStringLiteral("imgKnopf0"))) {
-        QTest::mouseClick(vorschlag, Qt::LeftButton);
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
-            ok->click();
-        return;
-    }
-    for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
-        if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
-            knopf->click();
-            return;
-        }
-}
 
 void Streifen(const QString& pfad, QColor farbe)
 {
@@ -304,7 +287,7 @@ void TischTest::ganzesSpielImFenster()
     programm.fenster.Bildtakt = 0;
     programm.fenster.Zeitfaktor = 0.01;
     QTimer boxen;
-    connect(&boxen, &QTimer::timeout, &OffeneBoxenBestaetigen);
+    connect(&boxen, &QTimer::timeout, &DialogBeantworten);
     boxen.start(5);
     programm.Starten();
     Tischzustand& t = programm.tisch;

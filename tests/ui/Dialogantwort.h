@@ -1,0 +1,26 @@
+#pragma once
+
+// Answers whatever modal dialog is open as a player would: the trump dialog
+// with the suggestion and OK, every other dialog or box with its default button.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+inline void DialogBeantworten()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return;
+    if (auto* vorschlag = dialog->findChild<QWidget*>(QStringLiteral("imgKnopf0"))) {
+        QTest::mouseClick(vorschlag, Qt::LeftButton);
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
+            ok->click();
+        return;
+    }
+    for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
+        if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
+            knopf->click();
+            return;
+        }
+}
