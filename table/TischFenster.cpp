@@ -140,6 +140,7 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     setWindowTitle(Q(t.ProgrammTitel));
     setFont(Verdana(8.25, true));
     setMinimumSize(800, 600);
+    SystemOrdner = QString::fromStdString(SystemVerzeichnis());
 
     tisch_ = new QWidget(this);
     tisch_->setObjectName(QStringLiteral("Tisch"));
@@ -486,7 +487,7 @@ QPixmap TischFenster::Pixmap(const Bild& bild)
 
 void TischFenster::KartenbilderNeuLaden()
 {
-    const bool gefunden = bilder_.Laden(t, QDir::currentPath(), QString::fromStdString(SystemVerzeichnis()));
+    const bool gefunden = bilder_.Laden(t, QDir::currentPath(), SystemOrdner);
     for (QPixmap& gesicht : gesichter_)
         gesicht = QPixmap();
     if (!gefunden)

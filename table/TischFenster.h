@@ -60,6 +60,8 @@ public:
     int FokusStapel() const { return fokusStapel_; }
     // Frames of the flights per display refresh, in milliseconds (0 in tests).
     int Bildtakt = 16;
+    // The system directory searched second for the card face files.
+    QString SystemOrdner;
     // Scales every pause (1 in the game; tests shorten the waits).
     double Zeitfaktor = 1;
     bool Startet = true;  // PartieStatus is 99 while the window is first shown

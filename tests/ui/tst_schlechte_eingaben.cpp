@@ -147,6 +147,8 @@ void SchlechteEingabenTest::kartenbilder()
         roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
     }
     Programm programm(std::make_unique<FesteWiedergabegeraete>(true));
+    QTemporaryDir leer;  // no installed game to fall back on
+    programm.fenster.SystemOrdner = leer.path() + u'/';
     SpielSpielen(programm);
     QCOMPARE(programm.tisch.Einst.Kartensatz, kartensatz);
     QCOMPARE(meldungen_.count(QStringLiteral("Konnte Karten-DLL nicht finden\nFühren Sie das SETUP-Programm erneut aus!")),
