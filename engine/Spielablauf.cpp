@@ -576,6 +576,11 @@ void Spielablauf::KarteSpielen(int s)
         // 6. Second card: decide, collect, count, turn up.
         const int w = StichGewinner();
         StichEinsammeln(w);
+        // Mended: from here until the winner has the turn the table is busy.
+        // Turning up the covered cards lets the window run, and a click or an
+        // auto-play toggle then would play a card out of turn into a trick
+        // that is already cleared.
+        t.Beschaeftigt = true;
         StichAugenZaehlen(w);
         AugenAnzeigen();
         t.KartenImStich = 0;
@@ -594,6 +599,7 @@ void Spielablauf::KarteSpielen(int s)
         }
 
         t.AmZug = static_cast<std::int16_t>(w);
+        t.Beschaeftigt = false;
         ++t.StichNr;
         if (t.StichNr == 1) {
             BefehlSetzen(Befehl::LetzterStich, true);

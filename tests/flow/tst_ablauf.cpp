@@ -63,6 +63,7 @@ private slots:
     void automatikBisSpielende();
     void beschaeftigtSperrtBefehle();
     void automatikWaehrendFlug();
+    void eingabeBeimStichabschluss();
     void neuePartieFragt();
     void neuePartieNichtVerschachtelt();
     void partieEnde();
@@ -374,6 +375,38 @@ void AblaufTest::automatikWaehrendFlug()
     QCOMPARE(tisch.t.SpielNr, 2);
     QCOMPARE(gespielt, 32 + (tisch.t.Vorhand == COMPUTER ? 1 : 0));
     QVERIFY(!tisch.t.TreiberNachholen);
+}
+
+void AblaufTest::eingabeBeimStichabschluss()
+{
+    // While a collected trick turns up the covered cards, the window runs:
+    // a click, a suggestion or the shorten command then must not act.
+    Testtisch tisch(1);
+    tisch.t = Stellung({{17, "He7", S}, {25, "HeA", O}, {9, "Ka9", V}, {26, "Kr8", O}, {27, "Pi8", O},
+                        {18, "Pi7", O}, {2, "Ka7", V}},
+                       KREUZ, MENSCH, {17});
+    int gespielt = 0;
+    bool gestoert = false;
+    tisch.ablauf.VorKarteSpielen = [&](int) { ++gespielt; };
+    tisch.bildschirm.waehrend = [&](const std::string& wo) {
+        if (wo != "Ereignisse" || tisch.t.KartenImStich != 0 || gestoert || tisch.t.KartenStatus[25] != Status::Genommen)
+            return;
+        gestoert = true;
+        tisch.ablauf.KartenKlick(26);
+        tisch.ablauf.KartenKlick(9);
+        tisch.ablauf.Tippen();
+        tisch.ablauf.SpielAbkuerzen();
+        QCOMPARE(gespielt, 1);
+        QVERIFY(tisch.bildschirm.fragen.empty());
+    };
+    tisch.ablauf.KartenKlick(25);  // the human takes the trick with the Herz Ass
+    QVERIFY(gestoert);
+    QCOMPARE(tisch.t.StichNr, 1);
+    QCOMPARE(tisch.t.KartenImStich, 0);
+    QCOMPARE(tisch.t.AmZug, MENSCH);
+    QCOMPARE(tisch.t.KartenStatus[26], Status::Offen);
+    QCOMPARE(tisch.t.KartenStatus[9], Status::Offen);
+    QVERIFY(!tisch.t.Beschaeftigt);
 }
 
 void AblaufTest::neuePartieFragt()

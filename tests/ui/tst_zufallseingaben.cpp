@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <utility>
 
 // A bounded run of random input through the real window: card clicks, symbol
 // buttons, menu commands, keys, resizes and option changes, delivered also in
@@ -32,11 +33,12 @@
 
 namespace {
 constexpr quint64 STANDARD_SAAT = 20250611;
-constexpr int STANDARD_EREIGNISSE = 6000;
+constexpr int STANDARD_EREIGNISSE = 10000;
 // Events without progress before the run counts as hung. An auto-played game
 // at the slowest pace with a deal takes a few thousand events, since events
-// keep arriving inside every flight frame.
-constexpr int FORTSCHRITT_GRENZE = 12000;
+// keep arriving inside every flight frame (runs of 20,000 events saw at most
+// about 1,300).
+constexpr int FORTSCHRITT_GRENZE = 6000;
 // Ticks allowed after the last event until the game has come to rest.
 constexpr int AUSLAUF_GRENZE = 30000;
 constexpr std::size_t VERLAUF_LAENGE = 40;
@@ -141,7 +143,7 @@ private:
     void Groesse();
     void Einstellung();
 
-    void NachEreignis(bool ruhe);
+    void NachEreignis(bool ruhe, int tiefe);
     void RuhePruefen();
     void FortschrittPruefen(bool ruhe);
     void VorKarteSpielen(int slot);
@@ -189,6 +191,7 @@ private:
     bool beendet_ = false;
     int auslaufTicks_ = 0;
     QString beschreibung_;     // the event being delivered
+    int nummer_ = 0;           // and its number
     std::deque<QString> verlauf_;
 
     // Figures of the run.
@@ -231,7 +234,10 @@ void Zufallstreiber::Tick()
     if (dialog && Chance(20))
         return;
 
-    ++ereignisse_;
+    // The description of an enclosing event is kept while this one runs inside it.
+    const QString aussen = std::exchange(beschreibung_, QString());
+    const int aussenNummer = std::exchange(nummer_, ++ereignisse_);
+    const int tiefeBeiAuslieferung = tiefe_ + (imStart ? 1 : 0);
     ++tiefe_;
     try {
         if (dialog) {
@@ -248,7 +254,9 @@ void Zufallstreiber::Tick()
         std::fprintf(stderr, "%s\n", qPrintable(fehler));
     }
     --tiefe_;
-    NachEreignis(ruhe);
+    NachEreignis(ruhe, tiefeBeiAuslieferung);
+    beschreibung_ = aussen;
+    nummer_ = aussenNummer;
     if (!auslauf_ && ereignisse_ >= ziel_)
         auslauf_ = true;
 }
@@ -501,15 +509,17 @@ void Zufallstreiber::DialogBeantworten(QWidget* dialog)
     }
 }
 
-void Zufallstreiber::NachEreignis(bool ruhe)
+void Zufallstreiber::NachEreignis(bool ruhe, int tiefe)
 {
-    const QString zeile = QStringLiteral("#%1 %2 [%3]").arg(ereignisse_).arg(beschreibung_, Zustand());
+    const QString zeile = QStringLiteral("#%1 %2 %3 -> [%4]")
+                              .arg(nummer_)
+                              .arg(tiefe == 0 ? QStringLiteral("in Ruhe:") : QStringLiteral("in Tiefe %1:").arg(tiefe),
+                                   beschreibung_, Zustand());
     verlauf_.push_back(zeile);
     if (verlauf_.size() > VERLAUF_LAENGE)
         verlauf_.pop_front();
     if (protokoll_)
         std::fprintf(stderr, "%s\n", qPrintable(zeile));
-    beschreibung_.clear();
     // What holds for a table at rest; inside flights and pauses the flow is
     // between its steps (during the deal every card is still covered).
     if (ruhe)
@@ -581,7 +591,7 @@ void Zufallstreiber::Fehler(const QString& text)
     if (fehler.isEmpty()) {
         QStringList zeilen;
         zeilen << QStringLiteral("Saat %1, Ereignis %2 (%3): %4")
-                      .arg(saat_).arg(ereignisse_).arg(beschreibung_.isEmpty() ? QStringLiteral("-") : beschreibung_, text);
+                      .arg(saat_).arg(nummer_).arg(beschreibung_.isEmpty() ? QStringLiteral("-") : beschreibung_, text);
         zeilen << QStringLiteral("Zustand: %1").arg(Zustand());
         zeilen << QStringLiteral("Die letzten Ereignisse:");
         for (const QString& z : verlauf_)
@@ -615,12 +625,28 @@ QString Zufallstreiber::Bilanz() const
         .arg(dialoge.join(QStringLiteral(", "))).arg(laengsteStrecke_);
 }
 
+namespace {
+// Answers the computer's trump announcement and any other box with its default button.
+void StandardknopfDruecken()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return;
+    for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
+        if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
+            knopf->click();
+            return;
+        }
+}
+}  // namespace
+
 class ZufallseingabenTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void zufallseingaben();
+    void klickBeimStichabschluss();
 
 private:
     QTemporaryDir einstellungen_;
@@ -678,8 +704,88 @@ void ZufallseingabenTest::zufallseingaben()
     qInfo().noquote() << QStringLiteral("Zufallseingaben: %1\n  Dauer %2 s")
                              .arg(treiber.Bilanz())
                              .arg(uhr.elapsed() / 1000.0, 0, 'f', 1);
-    QVERIFY2(treiber.fehler.isEmpty(), qPrintable(treiber.fehler));
+    if (!treiber.fehler.isEmpty()) {
+        // The whole report with the last events; the test log cuts long messages.
+        std::fprintf(stderr, "%s\n", qPrintable(treiber.fehler));
+        QFAIL(qPrintable(treiber.fehler.section(u'\n', 0, 1)));
+    }
     QVERIFY(!programm.ablauf.Beendet);
+}
+
+void ZufallseingabenTest::klickBeimStichabschluss()
+{
+    // Found by the random run (seed 2): a click on an own open card while the
+    // flow turns up the bottom cards of a finished trick. KarteZeigen lets the
+    // window process its events there, after KartenImStich went back to 0 and
+    // before the turn passes to the trick's winner, so no guard of the card
+    // click holds. Here the click arrives at exactly that moment.
+    {
+        QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
+                      QStringLiteral("VERO-Tolvarin"));
+        roh.clear();  // nothing the random run saved
+        roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
+        roh.setValue(QStringLiteral("Settings/Anfang"), QStringLiteral("2"));  // the computer leads the first trick
+        roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("false"));
+    }
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    programm.zufall.Saeen(1);
+    programm.fenster.Bildtakt = 0;
+    programm.fenster.Zeitfaktor = 0.01;
+    QTimer antworten;
+    connect(&antworten, &QTimer::timeout, &StandardknopfDruecken);
+    antworten.start(5);
+    programm.Starten();
+    Tischzustand& t = programm.tisch;
+    QCOMPARE(t.AmZug, MENSCH);
+    QCOMPARE(t.KartenImStich, 1);
+    QCOMPARE(t.StichNr, 0);
+    int zweite = 0;
+    for (int s = 1; s <= ANZAHL_KARTEN && !zweite; ++s)
+        if (t.Besitzer[s] == MENSCH && KarteErlaubt(t, s))
+            zweite = s;
+    QVERIFY(zweite);
+
+    // A timer of interval 0 runs in every pass of the event loop, also in the
+    // one inside KarteZeigen; it clicks once the trick is over but still on the table.
+    int eingeschoben = 0;
+    QString zustand;
+    QTimer lauern;
+    lauern.setInterval(0);
+    connect(&lauern, &QTimer::timeout, this, [&] {
+        if (eingeschoben || t.KartenImStich != 0)
+            return;
+        bool imStich = false;
+        for (int s = 1; s <= ANZAHL_KARTEN; ++s)
+            imStich = imStich || t.KartenStatus[s] == Status::ImStich;
+        if (!imStich)
+            return;
+        for (int s = ANZAHL_KARTEN; s >= 1 && !eingeschoben; --s)
+            if (t.Besitzer[s] == MENSCH && t.KartenStatus[s] == Status::Offen && programm.fenster.Karte(s)->isVisible())
+                eingeschoben = s;
+        zustand = QStringLiteral("Stich %1, AmZug %2, KartenImStich %3, Beschaeftigt %4")
+                      .arg(t.StichNr).arg(t.AmZug).arg(t.KartenImStich).arg(t.Beschaeftigt);
+        QTest::mouseClick(programm.fenster.Karte(eingeschoben), Qt::LeftButton);
+    });
+    lauern.start();
+    QString ausnahme;
+    try {
+        QTest::mouseClick(programm.fenster.Karte(zweite), Qt::LeftButton);
+    } catch (const std::exception& fehler) {
+        ausnahme = QString::fromUtf8(fehler.what());
+    }
+    lauern.stop();
+    antworten.stop();
+    QVERIFY2(eingeschoben, "no click arrived between the end of the trick and the hand-over of the turn");
+    qInfo().noquote() << QStringLiteral("second card slot %1, click on slot %2 at: %3; afterwards: Stich %4, AmZug %5, "
+                                        "KartenImStich %6, StichKarten %7/%8, Stiche %9:%10, slot %2 %11")
+                             .arg(zweite).arg(eingeschoben).arg(zustand).arg(t.StichNr).arg(t.AmZug).arg(t.KartenImStich)
+                             .arg(t.StichKarten[1]).arg(t.StichKarten[2]).arg(t.Stiche[1]).arg(t.Stiche[2])
+                             .arg(QLatin1String(StatusName(t.KartenStatus[eingeschoben])));
+    // The click comes before the turn has passed: it must be ignored.
+    QVERIFY2(ausnahme.isEmpty(), qPrintable(QStringLiteral("exception in the game: ") + ausnahme));
+    QVERIFY2(InvariantenPruefen(t).empty(), InvariantenPruefen(t).c_str());
+    QCOMPARE(t.KartenStatus[eingeschoben], Status::Offen);
+    QCOMPARE(t.StichNr, 1);
 }
 
 QTEST_MAIN(ZufallseingabenTest)
