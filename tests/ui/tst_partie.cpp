@@ -101,6 +101,7 @@ void PartieTest::ganzePartieUndFortsetzen()
         programm_ = &programm;
         programm.fenster.Bildtakt = 0;
         programm.fenster.Zeitfaktor = 0.005;
+        programm.fenster.SystemOrdner = QStringLiteral(VERO_KARTENBILDER "/");
         programm.Starten();
         // Shortcuts reach the active window only.
         programm.fenster.activateWindow();
@@ -163,6 +164,7 @@ void PartieTest::ganzePartieUndFortsetzen()
     programm_ = &programm;
     programm.fenster.Bildtakt = 0;
     programm.fenster.Zeitfaktor = 0.005;
+    programm.fenster.SystemOrdner = QStringLiteral(VERO_KARTENBILDER "/");
     programm.Starten();
     QCOMPARE(programm.tisch.Gesamtpunkte[1], gesamt1);
     QCOMPARE(programm.tisch.Gesamtpunkte[2], gesamt2);

@@ -680,6 +680,7 @@ void ZufallseingabenTest::zufallseingaben()
                              .arg(saat).arg(ziel);
 
     Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    programm.fenster.SystemOrdner = QStringLiteral(VERO_KARTENBILDER "/");  // the faces of the build tree
     programm.zufall.Saeen(saat);
     // Flights and pauses short but real: events are processed inside them.
     programm.fenster.Bildtakt = 1;
@@ -728,6 +729,7 @@ void ZufallseingabenTest::klickBeimStichabschluss()
         roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("false"));
     }
     Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    programm.fenster.SystemOrdner = QStringLiteral(VERO_KARTENBILDER "/");  // the faces of the build tree
     programm.zufall.Saeen(1);
     programm.fenster.Bildtakt = 0;
     programm.fenster.Zeitfaktor = 0.01;
