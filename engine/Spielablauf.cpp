@@ -195,6 +195,10 @@ void Spielablauf::NeuesSpiel()
     // 14.
     VorhandKartenAusteilen();
     TrumpfBestimmen();
+    // The quit command may have ended the program meanwhile (its event loops
+    // return at once): no further step of the deal then.
+    if (Beendet)
+        return;
 
     // 15.
     bs.Mauszeiger(Zeiger::Sanduhr);
@@ -358,6 +362,10 @@ void Spielablauf::TrumpfBestimmen()
             bs.Pause(0.1);
         t.Trumpf = 0;
         t.Trumpf = static_cast<std::int16_t>(bs.TrumpfWahl());
+        // Mended: a dialog that closed without a choice (the program quitting
+        // under it) would leave no trump at all; the suggestion stands in.
+        if (t.Trumpf < 1 || t.Trumpf > GRAND)
+            t.Trumpf = static_cast<std::int16_t>(kartenwahl_.TrumpfVorschlag(29, 32));
     } else {
         t.Trumpf = static_cast<std::int16_t>(kartenwahl_.TrumpfVorschlag(17, 20));
     }

@@ -18,6 +18,8 @@
 #include "Tischzustand.h"
 
 #include <QAction>
+#include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -771,7 +773,10 @@ bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
         // For start-up measurements: the first painted table ends the run when asked to.
         erstesBildGemeldet_ = true;
         if (qEnvironmentVariableIsSet("VERO_NACH_ERSTEM_BILD_BEENDEN"))
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
     }
     if (objekt == picStatus_ && ereignis->type() == QEvent::MouseMove)
         imgSymbole_->KnopfZeichnen(0, 0, false);

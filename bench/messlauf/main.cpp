@@ -13,11 +13,11 @@
 // was made and recorded (whatever the command's own status), 2 otherwise.
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,7 +34,11 @@ void Wecker(int)
         kill(static_cast<pid_t>(kindPid), SIGKILL);
 }
 
-double Sekunden(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9; }
+// The monotonic clock (CLOCK_MONOTONIC on Linux, the clock of Qt's "%{time boot}") in seconds.
+double Jetzt()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 double Millisekunden(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; }
 
@@ -52,7 +56,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: messlauf [-t SECONDS] RESULT_FILE COMMAND [ARG ...]\n");
         return 2;
     }
-    std::FILE* ergebnis = std::fopen(argv[erstes], "a");
+    std::FILE* ergebnis = std::fopen(argv[erstes], "ae");
     if (!ergebnis) {
         std::fprintf(stderr, "messlauf: %s: %s\n", argv[erstes], std::strerror(errno));
         return 2;
@@ -65,8 +69,7 @@ int main(int argc, char* argv[])
         sigaction(SIGALRM, &wecker, nullptr);
     }
 
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
+    const double start = Jetzt();
     const pid_t kind = fork();
     if (kind < 0) {
         std::fprintf(stderr, "messlauf: fork: %s\n", std::strerror(errno));
@@ -89,8 +92,7 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    timespec ende{};
-    clock_gettime(CLOCK_MONOTONIC, &ende);
+    const double ende = Jetzt();
 
     alarm(0);
 
@@ -101,8 +103,8 @@ int main(int argc, char* argv[])
         std::snprintf(endeText, sizeof endeText, "signal:%d", WTERMSIG(status));
     else
         std::snprintf(endeText, sizeof endeText, "exit:%d", WEXITSTATUS(status));
-    std::fprintf(ergebnis, "start=%.6f wall_ms=%.3f user_ms=%.3f sys_ms=%.3f maxrss_kib=%ld end=%s\n", Sekunden(start),
-                 (Sekunden(ende) - Sekunden(start)) * 1e3, Millisekunden(verbrauch.ru_utime),
+    std::fprintf(ergebnis, "start=%.6f wall_ms=%.3f user_ms=%.3f sys_ms=%.3f maxrss_kib=%ld end=%s\n", start,
+                 (ende - start) * 1e3, Millisekunden(verbrauch.ru_utime),
                  Millisekunden(verbrauch.ru_stime), verbrauch.ru_maxrss, endeText);
     return std::fclose(ergebnis) == 0 ? 0 : 2;
 }

@@ -65,6 +65,7 @@ private slots:
     void automatikWaehrendFlug();
     void eingabeBeimStichabschluss();
     void neuePartieFragt();
+    void trumpfwahlOhneWahl();
     void neuePartieNichtVerschachtelt();
     void partieEnde();
     void entscheidungsspiel();
@@ -407,6 +408,17 @@ void AblaufTest::eingabeBeimStichabschluss()
     QCOMPARE(tisch.t.KartenStatus[26], Status::Offen);
     QCOMPARE(tisch.t.KartenStatus[9], Status::Offen);
     QVERIFY(!tisch.t.Beschaeftigt);
+}
+
+void AblaufTest::trumpfwahlOhneWahl()
+{
+    // A trump dialog that returns without a choice leaves a valid trump.
+    Testtisch tisch(3);
+    tisch.bildschirm.trumpfAntworten = {0};
+    tisch.t.Einst.Anfang = MENSCH;
+    tisch.ablauf.StartwahlAusfuehren(1);
+    QVERIFY(tisch.t.Trumpf >= 1 && tisch.t.Trumpf <= GRAND);
+    QCOMPARE(tisch.t.AmZug, MENSCH);
 }
 
 void AblaufTest::neuePartieFragt()
