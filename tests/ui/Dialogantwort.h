@@ -4,6 +4,10 @@
 // with the suggestion and OK, every other dialog or box with its default button.
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,4 +27,17 @@ inline void DialogBeantworten()
             knopf->click();
             return;
         }
+}
+
+// Runs a modal dialog, starting aktion from its event loop. A dialog still
+// open after five seconds is closed by force and reported through haengt.
+inline int Ausfuehren(QDialog& dlg, const std::function<void()>& aktion, bool& haengt)
+{
+    haengt = false;
+    QTimer::singleShot(0, &dlg, aktion);
+    QTimer::singleShot(5000, &dlg, [&] {
+        haengt = true;
+        dlg.done(-1);
+    });
+    return dlg.exec();
 }

@@ -3,6 +3,8 @@
 #include "abrech.h"
 #include "stichanz.h"
 
+#include "Dialogantwort.h"
+
 #include <QtTest>
 
 #include <QLabel>
@@ -59,19 +61,6 @@ Partieabrechnung Partieende(int bildTag, bool letzterStich = true)
 
 QPushButton* Schalter(QWidget& dlg, const char* name) { return dlg.findChild<QPushButton*>(QLatin1String(name)); }
 QLabel* Feld(QWidget& dlg, const char* name) { return dlg.findChild<QLabel*>(QLatin1String(name)); }
-
-// Runs the modal dialog, starting aktion from its event loop. A dialog still
-// open after five seconds is closed by force and reported through haengt.
-int Ausfuehren(QDialog& dlg, const std::function<void()>& aktion, bool& haengt)
-{
-    haengt = false;
-    QTimer::singleShot(0, &dlg, aktion);
-    QTimer::singleShot(5000, &dlg, [&] {
-        haengt = true;
-        dlg.done(-1);
-    });
-    return dlg.exec();
-}
 
 // A key as the player presses it: to the widget with the focus.
 void Taste(QDialog& dlg, Qt::Key taste)

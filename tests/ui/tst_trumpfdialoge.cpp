@@ -3,6 +3,8 @@
 #include "frmAtout.h"
 #include "frmTrumpf.h"
 
+#include "Dialogantwort.h"
+
 #include <QtTest>
 
 #include <QLabel>
@@ -24,19 +26,6 @@ void Ziehen(QWidget* w, QPoint punkt)
     QMouseEvent e(QEvent::MouseMove, QPointF(punkt), w->mapToGlobal(QPointF(punkt)), Qt::NoButton, Qt::LeftButton,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-}
-
-// Runs the modal dialog, starting aktion from its event loop. A dialog that is
-// still open after five seconds is closed by force and reported through haengt.
-int Ausfuehren(QDialog& dlg, const std::function<void()>& aktion, bool& haengt)
-{
-    haengt = false;
-    QTimer::singleShot(0, &dlg, aktion);
-    QTimer::singleShot(5000, &dlg, [&] {
-        haengt = true;
-        dlg.done(-1);
-    });
-    return dlg.exec();
 }
 
 // Where FormZentrieren puts a dialog of this size, versatz in twips.
