@@ -3,6 +3,7 @@
 #include "Regeln.h"
 #include "Speicher.h"
 #include "Texte.h"
+#include "Wertung.h"
 #include "Zufallsquelle.h"
 
 #include <algorithm>
@@ -37,20 +38,39 @@ void Spielablauf::Eingang(Befehlsroutine&& routine)
     ++tiefe_;
     routine();
     --tiefe_;
-    if (tiefe_ > 0)
-        return;
-    while (neuesSpielAnstehend_ && !Beendet) {
-        neuesSpielAnstehend_ = false;
-        ++tiefe_;
-        NeuesSpiel();
-        --tiefe_;
+    if (tiefe_ == 0) {
+        while (neuesSpielAnstehend_ && !Beendet) {
+            neuesSpielAnstehend_ = false;
+            ++tiefe_;
+            NeuesSpiel();
+            --tiefe_;
+        }
     }
+    BefehleAktualisieren();
 }
 
-void Spielablauf::BefehlSetzen(Befehl befehl, bool aktiv)
+void Spielablauf::BefehleAktualisieren()
 {
-    befehle_[static_cast<int>(befehl)] = aktiv;
-    bs.BefehlAktiv(befehl, aktiv);
+    const Befehlszustand neu = BefehleAbleiten(t);
+    if (befehleGezeigt_ && neu == befehle_)
+        return;
+    // Only what changed reaches the screen; the first call sets everything.
+    const bool alles = !befehleGezeigt_;
+    const Befehlszustand alt = befehle_;
+    befehle_ = neu;
+    befehleGezeigt_ = true;
+    for (int b = 0; b < 6; ++b)
+        if (alles || alt.aktiv[b] != neu.aktiv[b])
+            bs.BefehlAktiv(static_cast<Befehl>(b), neu.aktiv[b]);
+    if (alles || alt.autoText != neu.autoText)
+        bs.BefehlText(Befehl::AlleinWeiterspielen, neu.autoText);
+    if (alles || alt.tonText != neu.tonText)
+        bs.BefehlText(Befehl::Ton, neu.tonText);
+    for (int k = 0; k < 7; ++k)
+        if (alles || alt.symbolBild[k] != neu.symbolBild[k] || alt.symbolAktiv[k] != neu.symbolAktiv[k])
+            bs.Symbol(k, neu.symbolBild[k], neu.symbolAktiv[k]);
+    if (alles || alt.tonTooltip != neu.tonTooltip)
+        bs.SymbolTooltip(Knopf::Ton, neu.tonTooltip);
 }
 
 // ---------------------------------------------------------------------------
@@ -94,11 +114,11 @@ void Spielablauf::NeuePartie()
             ~Freigabe() { mark = false; }
         } freigabe{neuePartieLaeuft_};
 
-        // 2. Ask before a running match is thrown away.
+        // 2. Ask before a running match is thrown away. Mended: also when the
+        // totals stand at or above the target, as in a decision game.
         const bool begonnen = t.StichNr > 0 || t.StichAugen[1] > 0 || t.StichAugen[2] > 0 ||
                               t.Gesamtpunkte[1] > 0 || t.Gesamtpunkte[2] > 0;
-        const bool laeuft = t.Gesamtpunkte[1] < t.Einst.Punkte && t.Gesamtpunkte[2] < t.Einst.Punkte;
-        if (begonnen && laeuft && !bs.Frage(Text::PartieAbbrechen))
+        if (begonnen && !bs.Frage(Text::PartieAbbrechen))
             return;
 
         // 3.
@@ -131,23 +151,21 @@ void Spielablauf::NeuePartie()
 
 void Spielablauf::NeuesSpiel()
 {
-    // 1. Busy for the whole deal.
+    // 1.-2. Busy for the whole deal; the commands follow from the state.
     t.Beschaeftigt = true;
+    t.Phase = Spielphase::Austeilen;
     bs.Mauszeiger(Zeiger::Sanduhr);
-    BefehlSetzen(Befehl::AlleinWeiterspielen, false);
-    bs.Symbol(Knopf::Stop, false, false);
-    bs.Symbol(Knopf::Auto, true, true);
-
-    // 2.
-    BefehlSetzen(Befehl::LetzterStich, false);
-    bs.Symbol(Knopf::LetzterStich, false, false);
-    BefehlSetzen(Befehl::Tip, false);
+    // The keyboard frame of the last game would look like a suggestion now.
+    if (bs.FokusRahmenSichtbar())
+        bs.FokusRahmenVerbergen();
 
     // 3.
     bs.TrumpfSymbol(0, 0, std::string());
 
-    // 4.
+    // 4. The caption shows the new game's number from the start of its deal.
     SpielVorbereiten();
+    BefehleAktualisieren();
+    TitelAktualisieren();
 
     // 5. A deck chosen in the options shows from this game on.
     if (t.Einst.Kartensatz != KartensatzGeladen) {
@@ -190,7 +208,6 @@ void Spielablauf::NeuesSpiel()
     KartenWerteSetzen(t);
     for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot)
         bs.KarteAktiv(slot, true);
-    TitelAktualisieren();
 
     // 14.
     VorhandKartenAusteilen();
@@ -235,6 +252,8 @@ void Spielablauf::NeuesSpiel()
     bs.Ereignisse();
     bs.AblageBild(t.Geber, Bild::LeererPlatz());
     t.Beschaeftigt = false;
+    t.Phase = Spielphase::Spiel;
+    BefehleAktualisieren();
 
     // 20. The computer leads now if it is Vorhand.
     NaechsterZug();
@@ -242,21 +261,13 @@ void Spielablauf::NeuesSpiel()
         return;
 
     // 21.
-    if (t.AmZug == MENSCH && t.Einst.Tastatur)
+    if (MenschAmZug(t) && t.Einst.Tastatur)
         bs.FokusRahmenSetzen(9);
 
-    // 22.
-    BefehlSetzen(Befehl::Tip, true);
-    TipKnopfAktuallisieren();
+    // 22.-23.
     bs.Mauszeiger(Zeiger::Normal);
-    bs.BefehlText(Befehl::AlleinWeiterspielen, Text::AutomatischWeiterspielen);
     bs.BefehlSichtbar(Befehl::Tip, true);
-
-    // 23.
-    BefehlSetzen(Befehl::AlleinWeiterspielen, true);
-    bs.Symbol(Knopf::Stop, false, false);
-    bs.Symbol(Knopf::Auto, true, true);
-    TonKnopfAktuallisieren();
+    BefehleAktualisieren();
 }
 
 void Spielablauf::SpielVorbereiten()
@@ -269,6 +280,9 @@ void Spielablauf::SpielVorbereiten()
     t.Stiche[2] = 0;
     t.AmZug = 0;
     t.AutomatischSpielen = false;
+    // An auto-play toggle left over from the last game must not block the next one.
+    t.TreiberNachholen = false;
+    t.LetzterStichNr = 0;
     t.StichKarten[1] = 0;
     t.StichKarten[2] = 0;
     t.StichAugen[1] = 0;
@@ -409,12 +423,7 @@ void Spielablauf::PunkteAnzeigen()
     }
 }
 
-std::string Spielablauf::InformationText() const
-{
-    return "Partie endet bei " + Zahl(t.Einst.Punkte) + (t.Einst.Punkte == 1 ? " Punkt" : " Punkten");
-}
-
-void Spielablauf::information_anzeigen() { bs.GesamtTooltip(InformationText()); }
+void Spielablauf::information_anzeigen() { bs.GesamtTooltip(InformationText(t)); }
 
 void Spielablauf::AblageLeeren(int spieler) { bs.AblageBild(spieler, Bild::LeererPlatz()); }
 
@@ -502,8 +511,7 @@ void Spielablauf::NaechsterZug()
         if (!t.AutomatischSpielen && !t.TippModus && t.AmZug == MENSCH)
             break;
         // 2.
-        BefehlSetzen(Befehl::Tip, false);
-        TipKnopfAktuallisieren();
+        BefehleAktualisieren();
         // 3.
         if (t.StichNr > 15)
             break;
@@ -527,11 +535,9 @@ void Spielablauf::NaechsterZug()
         KarteSpielen(slot);
     }
     // 7.
-    if (gespielt && !Beendet) {
-        BefehlSetzen(Befehl::Tip, true);
-        TipKnopfAktuallisieren();
+    if (gespielt && !Beendet)
         bs.Mauszeiger(Zeiger::Normal);
-    }
+    BefehleAktualisieren();
 }
 
 void Spielablauf::KarteSpielen(int s)
@@ -541,11 +547,7 @@ void Spielablauf::KarteSpielen(int s)
 
     // 1.
     t.Beschaeftigt = true;
-    BefehlSetzen(Befehl::NeuesSpiel, false);
-    BefehlSetzen(Befehl::Aufgabe, false);
-    SchenkenAktuallisieren();
-    BefehlSetzen(Befehl::Tip, false);
-    TipKnopfAktuallisieren();
+    BefehleAktualisieren();
 
     // 2. The played-card flight.
     if (t.Einst.Animation)
@@ -573,13 +575,9 @@ void Spielablauf::KarteSpielen(int s)
         t.Ausspieler = t.AmZug;
         t.AmZug = static_cast<std::int16_t>(3 - t.AmZug);
         RahmePanel(t.AmZug);
-        if (t.AmZug == MENSCH && !t.AutomatischSpielen) {
-            BefehlSetzen(Befehl::NeuesSpiel, true);
-            BefehlSetzen(Befehl::Aufgabe, true);
-            SchenkenAktuallisieren();
-            if (t.Einst.Tastatur)
-                bs.FokusRahmenSetzen(0);
-        }
+        BefehleAktualisieren();
+        if (MenschAmZug(t) && t.Einst.Tastatur)
+            bs.FokusRahmenSetzen(0);
     } else {
         // 6. Second card: decide, collect, count, turn up.
         const int w = StichGewinner();
@@ -589,6 +587,7 @@ void Spielablauf::KarteSpielen(int s)
         // auto-play toggle then would play a card out of turn into a trick
         // that is already cleared.
         t.Beschaeftigt = true;
+        BefehleAktualisieren();
         StichAugenZaehlen(w);
         AugenAnzeigen();
         t.KartenImStich = 0;
@@ -609,20 +608,10 @@ void Spielablauf::KarteSpielen(int s)
         t.AmZug = static_cast<std::int16_t>(w);
         t.Beschaeftigt = false;
         ++t.StichNr;
-        if (t.StichNr == 1) {
-            BefehlSetzen(Befehl::LetzterStich, true);
-            bs.Symbol(Knopf::LetzterStich, true, true);
-        }
-        if (t.StichNr < 16)
-            BefehlSetzen(Befehl::Tip, true);
-        TipKnopfAktuallisieren();
-        if (t.AmZug == MENSCH && !t.AutomatischSpielen) {
-            BefehlSetzen(Befehl::NeuesSpiel, true);
-            BefehlSetzen(Befehl::Aufgabe, true);
-            SchenkenAktuallisieren();
-            if (t.Einst.Tastatur)
-                bs.FokusRahmenSetzen(0);
-        }
+        t.LetzterStichNr = t.StichNr;
+        BefehleAktualisieren();
+        if (MenschAmZug(t) && t.Einst.Tastatur)
+            bs.FokusRahmenSetzen(0);
     }
 
     // 7.
@@ -685,16 +674,15 @@ void Spielablauf::StichAugenZaehlen(int w)
 
 void Spielablauf::Tippen()
 {
-    if (t.Beschaeftigt)
+    // A suggestion only for the human's own turn (the symbol starts it also when greyed).
+    if (!MenschAmZug(t))
         return;
     Eingang([&] {
-        // 2.
-        BefehlSetzen(Befehl::Tip, false);
-        TipKnopfAktuallisieren();
-        // 3. The suggestion is always the stronger play.
+        // 2.-3. The suggestion is always the stronger play.
         StaerkeMerken merken(t);
         t.Einst.Staerke = 2;
         t.TippModus = true;
+        BefehleAktualisieren();
         bs.Mauszeiger(Zeiger::Sanduhr);
         // 4.
         NaechsterZug();
@@ -705,8 +693,10 @@ void Spielablauf::Tippen()
 
 void Spielablauf::AutomatikUmschalten()
 {
-    // 1. One toggle at a time until the card now in play has landed.
-    if (t.TreiberNachholen)
+    // 1. One toggle at a time until the card now in play has landed. Mended:
+    // nothing between games, where the toggle would be left pending into the
+    // next game and block the player's own auto-play command there.
+    if (t.TreiberNachholen || t.Phase == Spielphase::KeinSpiel || t.Phase == Spielphase::Spielende)
         return;
     Eingang([&] {
         t.TreiberNachholen = true;
@@ -714,14 +704,9 @@ void Spielablauf::AutomatikUmschalten()
         t.AutomatischSpielen = !t.AutomatischSpielen;
         if (bs.FokusRahmenSichtbar())
             bs.FokusRahmenVerbergen();
+        // 3.-4. Captions and symbols follow from the state.
+        BefehleAktualisieren();
         if (t.AutomatischSpielen) {
-            // 3.
-            BefehlSetzen(Befehl::NeuesSpiel, false);
-            BefehlSetzen(Befehl::Aufgabe, false);
-            SchenkenAktuallisieren();
-            bs.BefehlText(Befehl::AlleinWeiterspielen, Text::SelbstWeiterspielen);
-            bs.Symbol(Knopf::Auto, false, false);
-            bs.Symbol(Knopf::Stop, true, true);
             // Mended: while cards move (a deal, a card in flight) the driver is
             // left to the card play, which runs it when the card has landed;
             // running it now would play a card that is still on its way.
@@ -729,11 +714,6 @@ void Spielablauf::AutomatikUmschalten()
                 t.TreiberNachholen = false;
                 NaechsterZug();
             }
-        } else {
-            // 4.
-            bs.BefehlText(Befehl::AlleinWeiterspielen, Text::AutomatischWeiterspielen);
-            bs.Symbol(Knopf::Auto, true, true);
-            bs.Symbol(Knopf::Stop, false, false);
         }
     });
 }
@@ -741,8 +721,8 @@ void Spielablauf::AutomatikUmschalten()
 void Spielablauf::LetzterStichBefehl()
 {
     Eingang([&] {
-        if (t.StichNr > 0) {
-            bs.LetzterStich(StichanzeigeDaten());
+        if (t.LetzterStichNr > 0) {
+            bs.LetzterStich(LetzterStichAnzeige(t));
         } else {
             if (t.Einst.Ton)
                 bs.Piep();
@@ -751,30 +731,10 @@ void Spielablauf::LetzterStichBefehl()
     });
 }
 
-void Spielablauf::SchenkenAktuallisieren()
-{
-    const bool aktiv = BefehlIstAktiv(Befehl::Aufgabe);
-    bs.Symbol(Knopf::Schenken, aktiv, aktiv);
-}
-
-void Spielablauf::TipKnopfAktuallisieren()
-{
-    const bool aktiv = BefehlIstAktiv(Befehl::Tip);
-    bs.Symbol(Knopf::Tip, aktiv, aktiv);
-}
-
-void Spielablauf::TonKnopfAktuallisieren()
-{
-    bs.Symbol(Knopf::Ton, !t.TonAus, true);
-    bs.SymbolTooltip(Knopf::Ton, t.TonAus ? Text::TonAusgeschaltet : Text::TonEingeschaltet);
-}
-
 void Spielablauf::TonUmschalten()
 {
     Eingang([&] {
         t.TonAus = !t.TonAus;
-        bs.BefehlText(Befehl::Ton, t.TonAus ? Text::TonAn : Text::TonAus);
-        TonKnopfAktuallisieren();
     });
 }
 
@@ -814,144 +774,20 @@ void Spielablauf::HinweisAktiviert()
 // ---------------------------------------------------------------------------
 // End of a game and scoring
 
-int Spielablauf::Gewinner() const
-{
-    if (t.StichAugen[1] > t.StichAugen[2])
-        return MENSCH;
-    if (t.StichAugen[2] > t.StichAugen[1])
-        return COMPUTER;
-    // 60:60 is a draw only when allowed and not under the Skat rules; else the Vorhand needed 61.
-    if (t.Einst.Remis && !t.Einst.Skatregeln)
-        return 0;
-    return 3 - t.Vorhand;
-}
-
-int Spielablauf::Grundwert() const { return t.Trumpf == GRAND ? 24 : t.Trumpf + 8; }
-
-bool Spielablauf::MitSpitze() const
-{
-    for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot)
-        if (t.Besitzer[slot] == t.Vorhand && t.Farbe[slot] == t.Trumpf && t.Rangwert[slot] == KREUZ_BUBE)
-            return true;
-    return false;
-}
-
-int Spielablauf::Spitzen(bool mit) const
-{
-    // The unbroken run of top trumps held (mit) or missing (ohne), from the Kreuz jack down.
-    const int hoechstens = t.Trumpf == GRAND ? 4 : 11;
-    int rang = KREUZ_BUBE;
-    int anzahl = 0;
-    for (int schritt = 0; schritt < hoechstens; ++schritt) {
-        bool gefunden = false;
-        for (int slot = 1; slot <= ANZAHL_KARTEN && !gefunden; ++slot)
-            gefunden = t.Besitzer[slot] == t.Vorhand && t.Farbe[slot] == t.Trumpf && t.Rangwert[slot] == rang;
-        if (gefunden != mit)
-            break;
-        ++anzahl;
-        rang /= 2;
-    }
-    return anzahl;
-}
-
-int Spielablauf::Gewinnstufe(int spieler) const
-{
-    int stufe = 0;
-    if (t.StichAugen[spieler] >= 90) {
-        stufe = 2;
-        if (t.StichAugen[spieler] == 120 && t.Stiche[spieler] == 16)
-            stufe = 3;
-    }
-    return stufe;
-}
-
-int Spielablauf::Spielwertung()
-{
-    const int w = Gewinner();
-    const bool grand = t.Trumpf == GRAND;
-    const bool deutsch = t.Einst.Kartensatz == 2;
-    std::string& text = t.ErgebnisText;
-
-    if (t.Einst.Skatregeln) {
-        // 1.-2. Base value times the level.
-        const int g = Grundwert();
-        const bool mit = MitSpitze();
-        const int d = Spitzen(mit);
-        const int e = Gewinnstufe(w);
-        int b = d + 1;
-        if (e >= 2)
-            b = d + 2;
-        if (e == 3)
-            b = d + 3;
-
-        // 3. The text.
-        const bool gewonnen = w == t.Vorhand;
-        if (t.Vorhand == MENSCH)
-            text = std::string("Du hast dein Spiel ") + (gewonnen ? "gewonnen!" : "verloren!");
-        else
-            text = t.Spielername[COMPUTER] + " hat " + (gewonnen ? "gewonnen!" : "verloren!");
-        text += "\n" + SpielnameVon(t, t.Trumpf) + (mit ? " mit " : " ohne ") + ZahlwortWaehlen(t, d, mit) +
-                ", Spiel " + t.Zahlwort[d + 1];
-        if (e >= 2)
-            text += ", Schneider " + t.Zahlwort[d + 2];
-        if (e < 3)
-            text += "\n";
-        if (e == 3)
-            text += ", Schwarz " + t.Zahlwort[d + 3];
-        text += "\n";
-        if (w == MENSCH)
-            text += "Du erhältst somit\n";
-        else
-            text += t.Spielername[COMPUTER] + " erhält somit\n";
-        static constexpr const char* basisFranzoesisch[6] = {"", "9(Karo) = ", "10(Herz) = ", "11(Pik) = ",
-                                                             "12(Kreuz) = ", "24(Buben) = "};
-        static constexpr const char* basisDeutsch[6] = {"", "9(Schellen) = ", "10(Rot) = ", "11(Grün) = ",
-                                                        "12(Eichel) = ", "24(Unter) = "};
-        text += Zahl(b) + " mal " + (deutsch ? basisDeutsch : basisFranzoesisch)[t.Trumpf] + Zahl(g * b) +
-                " Punkte.\n\n";
-        return g * b;
-    }
-
-    // Simple scoring, told from the human's side.
-    if (w == 0) {
-        text = std::string(grand ? "Der Grand" : "Das Spiel") + " endete REMIS! \nJeder Spieler erhielt einen Punkt.\n";
-        return 1;
-    }
-    const bool menschGewinnt = w == MENSCH;
-    const std::string grandVorn = grand ? "den GRAND " : "";
-    int punkte;
-    std::string fall;
-    if (t.StichAugen[w] == 120 && t.Stiche[w] == 16 && t.Einst.Schwarz) {
-        punkte = 4;
-        fall = menschGewinnt ? (grand ? "den GRAND mit SCHWARZ gewonnen!" : "die Gewinnstufe SCHWARZ erreicht!")
-                             : grandVorn + "SCHWARZ verloren!";
-    } else if (t.StichAugen[w] >= 90 && t.Einst.Schneider) {
-        punkte = 3;
-        fall = menschGewinnt ? (grand ? "den GRAND mit SCHNEIDER gewonnen!" : "die Gewinnstufe SCHNEIDER erreicht!")
-                             : grandVorn + "im SCHNEIDER verloren!";
-    } else {
-        punkte = 2;
-        fall = menschGewinnt ? grandVorn + "einfach gewonnen!" : grandVorn + "verloren!";
-    }
-    if (grand && t.Einst.SoPuGrand)
-        ++punkte;
-    text = "Du hast " + fall + "\n\n" + (menschGewinnt ? std::string("Du erhältst ") : t.Spielername[COMPUTER] + " erhält ") +
-           Zahl(punkte) + " Punkte.\n";
-    return punkte;
-}
-
 void Spielablauf::SpielEnde()
 {
     if (t.StichNr != 16)
         return;
-    // 1.
-    BefehlSetzen(Befehl::Aufgabe, false);
-    SchenkenAktuallisieren();
+    // 1. The game is over: no command of the game any more, no keyboard frame.
     t.AutomatischSpielen = false;
+    t.Phase = Spielphase::Spielende;
+    BefehleAktualisieren();
+    bs.FokusRahmenVerbergen();
 
     // 2.
-    const int w = Gewinner();
-    const int v = Spielwertung();
+    const Spielergebnis ergebnis = Spielwertung(t);
+    const int w = ergebnis.gewinner;
+    const int v = ergebnis.punkte;
 
     // 3. The human was made Schneider (not Schwarz).
     if (t.StichAugen[1] < t.StichAugen[2] && t.StichAugen[1] < 31 && (t.Einst.Schneider || t.Einst.Skatregeln) &&
@@ -969,13 +805,13 @@ void Spielablauf::SpielEnde()
         NachSpielwertung(w, v);
 
     // 5.
-    PartieNachSpiel(v);
+    PartieNachSpiel(v, ergebnis.text);
 }
 
 void Spielablauf::SpielAbkuerzen()
 {
-    // 1.
-    if (t.Beschaeftigt || t.AmZug == COMPUTER || t.AutomatischSpielen)
+    // 1. Only while the human is to act (the symbol starts it also when greyed).
+    if (!MenschAmZug(t))
         return;
     Eingang([&] {
         // 2.-3.
@@ -1014,40 +850,6 @@ void Spielablauf::SpielAbkuerzen()
     });
 }
 
-int Spielablauf::LetztesSpielText(int punkte)
-{
-    const int w = Gewinner();
-    const bool grand = t.Trumpf == GRAND;
-    std::string& text = t.ErgebnisText;
-    int c;
-    if (w != 0) {
-        text = grand ? "Den letzten Grand hattest Du " : "Das letzte Spiel hattest Du ";
-        const std::string ende = w == MENSCH ? "gewonnen!" : "verloren!";
-        if (t.StichAugen[w] == 120 && t.Stiche[w] == 16 && t.Einst.Schwarz) {
-            text += "SCHWARZ " + ende;
-            c = 4;
-        } else if (t.StichAugen[w] >= 90 && t.Einst.Schneider) {
-            text += "SCHNEIDER " + ende;
-            c = 3;
-        } else {
-            text += "einfach " + ende;
-            c = 2;
-        }
-        if (grand && t.Einst.SoPuGrand)
-            ++c;
-    } else {
-        text = "Das letzte Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.";
-        c = 1;
-    }
-    text += "\n";
-    const int r = t.Einst.Skatregeln ? punkte : c;
-    if (r == 1)
-        return 1;
-    text += (w == MENSCH ? std::string("Du hast dafür ") : t.Spielername[COMPUTER] + " hat dafür ") + Zahl(r) +
-            " Punkte erhalten.\n";
-    return r;
-}
-
 void Spielablauf::GameOver()
 {
     t.Beschaeftigt = true;
@@ -1063,7 +865,7 @@ void Spielablauf::GameOver()
 // ---------------------------------------------------------------------------
 // Match flow and result dialogs
 
-void Spielablauf::PartieNachSpiel(int punkte)
+void Spielablauf::PartieNachSpiel(int punkte, const std::string& ergebnistext)
 {
     // 1. The match is saved after every game.
     PartieSchreiben(t, speicher);
@@ -1071,7 +873,7 @@ void Spielablauf::PartieNachSpiel(int punkte)
     const bool zielErreicht = t.Gesamtpunkte[1] >= t.Einst.Punkte || t.Gesamtpunkte[2] >= t.Einst.Punkte;
     if (!zielErreicht) {
         // 2.
-        ZwischenabrechnungZeigen();
+        ZwischenabrechnungZeigen(ergebnistext);
         PunkteAnzeigen();
     } else {
         // 3.
@@ -1095,64 +897,23 @@ void Spielablauf::PartieNachSpiel(int punkte)
         PunkteAnzeigen();
     }
 
-    // 7.
-    bs.BefehlText(Befehl::AlleinWeiterspielen, Text::AutomatischWeiterspielen);
-    BefehlSetzen(Befehl::AlleinWeiterspielen, false);
-    bs.Symbol(Knopf::Stop, false, false);
-    bs.Symbol(Knopf::Auto, true, true);
-    BefehlSetzen(Befehl::NeuesSpiel, true);
+    // 7. The commands stay as the end of the game left them until the next deal.
     PanelsZeigen();
 
     // 8. The next game starts once the command that ended this one returns.
     neuesSpielAnstehend_ = true;
 }
 
-Stichanzeige Spielablauf::StichanzeigeDaten() const
+void Spielablauf::ZwischenabrechnungZeigen(const std::string& ergebnistext)
 {
-    Stichanzeige s;
-    s.titel = "Kaskarel " + Zahl(t.StichNr) + ". Stich";
-    const std::string computerKarte = t.Spielername[COMPUTER] + "'s Karte";
-    std::string ersteZeile;
-    if (t.LetzterAusspieler == MENSCH) {
-        s.obereKarte = t.KartenNr[t.LetzterStich[1]];
-        s.untereKarte = t.KartenNr[t.LetzterStich[2]];
-        s.obererName = "Deine Karte";
-        s.untererName = computerKarte;
-        ersteZeile = "Du kamst raus.";
-    } else {
-        s.obereKarte = t.KartenNr[t.LetzterStich[2]];
-        s.untereKarte = t.KartenNr[t.LetzterStich[1]];
-        s.obererName = computerKarte;
-        s.untererName = "Deine Karte";
-        ersteZeile = t.Spielername[COMPUTER] + " kam raus.";
-    }
-    s.info = ersteZeile + "\nStich ging an " + (t.LetzterStichGewinner == MENSCH ? "Dich." : t.Spielername[COMPUTER] + ".");
-    return s;
-}
-
-void Spielablauf::ZwischenabrechnungZeigen()
-{
-    // 1.
-    t.ErgebnisText += "\nNeuer Zwischenstand: " + Zahl(t.Gesamtpunkte[1]) + ":" + Zahl(t.Gesamtpunkte[2]);
-    Zwischenabrechnung a;
-    // 2.-3. No last trick after a game shortened before its first trick.
-    a.letzterStichKnopf = t.StichNr != 0 && t.StichNrBeiAbbruch != 0;
+    // 1.-4.
+    const Zwischenabrechnung a = ZwischenabrechnungBauen(t, ergebnistext);
     t.StichNrBeiAbbruch = 16;
-    if (a.letzterStichKnopf)
-        a.stich = StichanzeigeDaten();
-    // 4.
-    a.text = t.ErgebnisText + "\n\n" + InformationText() + ".";
     // 5. Figures and fanfares for the human's own games.
-    if (t.Vorhand == MENSCH && a.text.find("gewonnen") != std::string::npos) {
-        a.figur = 2;
-        if (t.Einst.Ton && !t.TonAus)
-            SoundAbspielen("Ding2", false);
-    }
-    if (t.Vorhand == MENSCH && a.text.find("verloren") != std::string::npos) {
-        a.figur = 1;
-        if (t.Einst.Ton && !t.TonAus)
-            SoundAbspielen("Troet2", false);
-    }
+    if (a.figur == 2 && t.Einst.Ton && !t.TonAus)
+        SoundAbspielen("Ding2", false);
+    if (a.figur == 1 && t.Einst.Ton && !t.TonAus)
+        SoundAbspielen("Troet2", false);
     if (a.figur == 0 && !t.TonAus)
         bs.Piep();
     // 6.-7.
@@ -1161,39 +922,15 @@ void Spielablauf::ZwischenabrechnungZeigen()
 
 void Spielablauf::EndabrechnungZeigen(int punkte)
 {
-    // 1.
-    Partieabrechnung e;
-    e.titel = t.ProgrammTitel + " - Partie beendet";
-    // 2.
-    e.letzterStichKnopf = t.StichNrBeiAbbruch != 0;
+    // 1.-5.
+    const Partieabrechnung e = PartieabrechnungBauen(t, punkte);
     t.StichNrBeiAbbruch = 16;
-    if (e.letzterStichKnopf)
-        e.stich = StichanzeigeDaten();
-    // 3.
-    LetztesSpielText(punkte);
-    const std::string letztesSpiel = t.ErgebnisText;
-    t.ErgebnisText.clear();
-    // 4.
-    const std::string stand = "Endstand: " + Zahl(t.Gesamtpunkte[1]) + ":" + Zahl(t.Gesamtpunkte[2]);
-    if (t.Gesamtpunkte[1] > t.Gesamtpunkte[2]) {
-        t.ErgebnisText = "Gratulation!\nDiese Partie hast Du gewonnen!\n" + stand;
-        e.bildTag = 1;
-        if (t.Einst.Ton && !t.TonAus)
-            SoundAbspielen("Ding1", false);
-    } else if (t.Gesamtpunkte[1] == t.Gesamtpunkte[2]) {
-        t.ErgebnisText = "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?";
-        e.bildTag = 2;
-        e.entscheidungKnopf = true;
-        if (!t.TonAus)
-            bs.Piep();
-    } else {
-        t.ErgebnisText = "Diese Partie hast Du verloren!\n\n" + stand;
-        e.bildTag = 3;
-        if (t.Einst.Ton && !t.TonAus)
-            SoundAbspielen("Troet1", false);
-    }
-    // 5.
-    e.text = t.ErgebnisText + "\n\n" + letztesSpiel;
+    if (e.bildTag == 1 && t.Einst.Ton && !t.TonAus)
+        SoundAbspielen("Ding1", false);
+    if (e.bildTag == 2 && !t.TonAus)
+        bs.Piep();
+    if (e.bildTag == 3 && t.Einst.Ton && !t.TonAus)
+        SoundAbspielen("Troet1", false);
     // 6.
     PunkteAnzeigen();
     GameOver();

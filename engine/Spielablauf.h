@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Befehle.h"
 #include "Bildschirm.h"
 #include "Kartenwahl.h"
 #include "Tischzustand.h"
@@ -69,29 +70,20 @@ public:
     int StichGewinner();
     void StichEinsammeln(int gewinner);
     void StichAugenZaehlen(int gewinner);
-    void SchenkenAktuallisieren();
-    void TipKnopfAktuallisieren();
-    void TonKnopfAktuallisieren();
+    // Hands the commands' and symbols' state, derived from the game state, to
+    // the screen. Called wherever that state may have changed.
+    void BefehleAktualisieren();
     std::string BedienHinweisText();
 
     void SpielEnde();
-    int Gewinner() const;
-    int Spielwertung();
-    int Grundwert() const;
-    bool MitSpitze() const;
-    int Spitzen(bool mit) const;
-    int Gewinnstufe(int spieler) const;
-    int LetztesSpielText(int punkte);
     void GameOver();
 
     void SoundAbspielen(const std::string& name, bool warten);
     void TrumpfAnsagen(int trumpf);
 
-    Stichanzeige StichanzeigeDaten() const;
-    std::string InformationText() const;
-
     // --- State beside the table -----------------------------------------------------
-    bool BefehlIstAktiv(Befehl befehl) const { return befehle_[static_cast<int>(befehl)]; }
+    bool BefehlIstAktiv(Befehl befehl) const { return befehle_.Aktiv(befehl); }
+    const Befehlszustand& Befehle() const { return befehle_; }
 
     int KartensatzGeladen = 1;      // the deck whose faces were last loaded
     bool BeendenBestaetigt = false; // quitting was confirmed in the match result
@@ -106,9 +98,8 @@ public:
 private:
     template <typename Befehlsroutine>
     void Eingang(Befehlsroutine&& routine);
-    void BefehlSetzen(Befehl befehl, bool aktiv);
-    void PartieNachSpiel(int punkte);
-    void ZwischenabrechnungZeigen();
+    void PartieNachSpiel(int punkte, const std::string& ergebnistext);
+    void ZwischenabrechnungZeigen(const std::string& ergebnistext);
     void EndabrechnungZeigen(int punkte);
 
     Tischzustand& t;
@@ -117,7 +108,8 @@ private:
     Speicher& speicher;
     Kartenwahl& kartenwahl_;
 
-    bool befehle_[6] = {false, true, true, false, false, true};
+    Befehlszustand befehle_;
+    bool befehleGezeigt_ = false;
     bool neuePartieLaeuft_ = false;
     bool neuesSpielAnstehend_ = false;
     int tiefe_ = 0;

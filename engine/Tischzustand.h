@@ -9,6 +9,11 @@
 
 class Zufallsquelle;
 
+// Where the game stands: no game yet, the deal (up to the end of the trump
+// choice and the rest of the deal), the tricks, or the end of a game (banner
+// and result dialogs) until the next deal starts.
+enum class Spielphase : std::int8_t { KeinSpiel, Austeilen, Spiel, Spielende };
+
 // The one table state of a program run: cards, trick, game, match, flow flags,
 // options and text tables. It is owned by the program object and passed by
 // reference to every routine; nothing else holds game state.
@@ -32,6 +37,7 @@ struct Tischzustand {
     Feld<std::int16_t, 1, 2> LetzterStich;  // (1) the human's card, (2) the computer's
     std::int16_t LetzterAusspieler = 0;
     std::int16_t LetzterStichGewinner = 0;
+    std::int16_t LetzterStichNr = 0;  // number of the last complete trick of this game
 
     // Game
     std::int16_t Vorhand = 0;
@@ -51,6 +57,7 @@ struct Tischzustand {
     std::int16_t DialogErgebnis = 0;
 
     // Flow flags
+    Spielphase Phase = Spielphase::KeinSpiel;
     bool Beschaeftigt = false;
     bool AutomatischSpielen = false;
     bool TippModus = false;
@@ -67,7 +74,6 @@ struct Tischzustand {
     Feld<std::string, 1, 10> Spielname;
     Feld<std::string, 0, 14> Zahlwort;
     Feld<std::string, 1, 10> Klangname;
-    std::string ErgebnisText;
 
     Tischzustand();
 };

@@ -67,6 +67,7 @@ void Programm::Starten()
     }
     // 8.
     fenster.symbolLeisteAnzeigen();
+    ablauf.BefehleAktualisieren();
     fenster.Statusleiste()->show();
     fenster.TischAnordnen();
     fenster.timer1_->start();

@@ -1,5 +1,6 @@
 #include "Stellungsbau.h"
 #include "Testtisch.h"
+#include "Wertung.h"
 
 #include <QtTest>
 
@@ -50,16 +51,14 @@ struct Wertung {
 
 Wertung Werten(const Tischzustand& stand, bool skat, bool deutsch, bool remis, bool soPuGrand, bool schneider = true)
 {
-    Testtisch tisch;
-    tisch.t = stand;
-    tisch.t.Einst.Skatregeln = skat;
-    tisch.t.Einst.Kartensatz = deutsch ? 2 : 1;
-    tisch.t.Einst.Remis = remis;
-    tisch.t.Einst.SoPuGrand = soPuGrand;
-    tisch.t.Einst.Schneider = schneider;
-    const int gewinner = tisch.ablauf.Gewinner();
-    const int punkte = tisch.ablauf.Spielwertung();
-    return {gewinner, punkte, QString::fromStdString(tisch.t.ErgebnisText)};
+    Tischzustand t = stand;
+    t.Einst.Skatregeln = skat;
+    t.Einst.Kartensatz = deutsch ? 2 : 1;
+    t.Einst.Remis = remis;
+    t.Einst.SoPuGrand = soPuGrand;
+    t.Einst.Schneider = schneider;
+    const Spielergebnis e = Spielwertung(t);
+    return {e.gewinner, e.punkte, QString::fromStdString(e.text)};
 }
 }  // namespace
 
@@ -103,6 +102,11 @@ void WertungTest::skatregeln_data()
         << "Du hast dein Spiel gewonnen!\nRot mit zwei, Spiel drei\n\nDu erhältst somit\n3 mal 10(Rot) = 30 Punkte.\n\n";
     QTest::newRow("Eichel verloren ohne einen") << COMPUTER << KREUZ << QStringList{"PiB"} << 80 << 10 << true << 24
         << "Computer hat verloren!\nEicheln ohne einen, Spiel zwei\n\nDu erhältst somit\n2 mal 12(Eichel) = 24 Punkte.\n\n";
+    QTest::newRow("Karo mit elf Schwarz") << MENSCH << KARO
+        << QStringList{"KrB", "PiB", "HeB", "KaB", "KaA", "Ka10", "KaK", "KaD", "Ka9", "Ka8", "Ka7"} << 120 << 16 << false << 126
+        << "Du hast dein Spiel gewonnen!\nKaro mit elf, Spiel zwölf, Schneider dreizehn, Schwarz vierzehn\nDu erhältst somit\n14 mal 9(Karo) = 126 Punkte.\n\n";
+    QTest::newRow("Grand mit vieren Schwarz") << COMPUTER << GRAND << QStringList{"KrB", "PiB", "HeB", "KaB"} << 0 << 0 << false << 168
+        << "Computer hat gewonnen!\nGrand mit vieren, Spiel fünf, Schneider sechs, Schwarz sieben\nComputer erhält somit\n7 mal 24(Buben) = 168 Punkte.\n\n";
     QTest::newRow("60:60 Vorhand verliert") << MENSCH << HERZ << QStringList{"KrB"} << 60 << 8 << false << 20
         << "Du hast dein Spiel verloren!\nHerz mit einem, Spiel zwei\n\nComputer erhält somit\n2 mal 10(Herz) = 20 Punkte.\n\n";
 }
@@ -158,6 +162,8 @@ void WertungTest::einfach_data()
         << "Du hast die Gewinnstufe SCHWARZ erreicht!\n\nDu erhältst 4 Punkte.\n";
     QTest::newRow("Grand Schwarz gewonnen") << MENSCH << GRAND << 120 << 16 << true << false << true << 1 << 4
         << "Du hast den GRAND mit SCHWARZ gewonnen!\n\nDu erhältst 4 Punkte.\n";
+    QTest::newRow("Farbspiel SoPu ohne Punkt") << MENSCH << HERZ << 95 << 12 << true << true << true << 1 << 3
+        << "Du hast die Gewinnstufe SCHNEIDER erreicht!\n\nDu erhältst 3 Punkte.\n";
     QTest::newRow("Grand verloren SoPu") << COMPUTER << GRAND << 40 << 6 << true << true << true << 2 << 3
         << "Du hast den GRAND verloren!\n\nComputer erhält 3 Punkte.\n";
     QTest::newRow("Grand Schwarz verloren") << COMPUTER << GRAND << 0 << 0 << true << false << true << 2 << 4
@@ -211,11 +217,11 @@ void WertungTest::letztesSpiel()
     QFETCH(int, argument);
     QFETCH(int, ergebnis);
     QFETCH(QString, text);
-    Testtisch tisch;
-    tisch.t = Endstand(MENSCH, trumpf, {}, augenMensch, 120 - augenMensch, sticheMensch, 16 - sticheMensch);
-    tisch.t.Einst.Skatregeln = skat;
-    QCOMPARE(tisch.ablauf.LetztesSpielText(argument), ergebnis);
-    QCOMPARE(QString::fromStdString(tisch.t.ErgebnisText), text);
+    Tischzustand t = Endstand(MENSCH, trumpf, {}, augenMensch, 120 - augenMensch, sticheMensch, 16 - sticheMensch);
+    t.Einst.Skatregeln = skat;
+    const Spielergebnis e = LetztesSpiel(t, argument);
+    QCOMPARE(e.punkte, ergebnis);
+    QCOMPARE(QString::fromStdString(e.text), text);
 }
 
 void WertungTest::spitzen_data()
@@ -237,10 +243,9 @@ void WertungTest::spitzen()
     QFETCH(QStringList, eigene);
     QFETCH(bool, mit);
     QFETCH(int, anzahl);
-    Testtisch tisch;
-    tisch.t = Endstand(MENSCH, trumpf, eigene, 70, 50, 8, 8);
-    QCOMPARE(tisch.ablauf.MitSpitze(), mit);
-    QCOMPARE(tisch.ablauf.Spitzen(mit), anzahl);
+    const Tischzustand t = Endstand(MENSCH, trumpf, eigene, 70, 50, 8, 8);
+    QCOMPARE(MitSpitze(t), mit);
+    QCOMPARE(Spitzen(t, mit), anzahl);
 }
 
 QTEST_GUILESS_MAIN(WertungTest)

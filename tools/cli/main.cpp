@@ -12,6 +12,7 @@
 #include "Regeln.h"
 #include "Speicher.h"
 #include "Spielablauf.h"
+#include "Wertung.h"
 #include "Stellung.h"
 #include "StillerBildschirm.h"
 #include "Zufallsquelle.h"
@@ -159,9 +160,8 @@ int Wertung(const std::string& datei)
     ArbeitsSpeicher speicher;
     Computerspieler computer(t, zufall, bildschirm);
     Spielablauf ablauf(t, zufall, bildschirm, speicher, computer);
-    const int gewinner = ablauf.Gewinner();
-    const int punkte = ablauf.Spielwertung();
-    std::cout << "Gewinner=" << gewinner << "\nPunkte=" << punkte << "\n---\n" << t.ErgebnisText;
+    const Spielergebnis ergebnis = Spielwertung(t);
+    std::cout << "Gewinner=" << ergebnis.gewinner << "\nPunkte=" << ergebnis.punkte << "\n---\n" << ergebnis.text;
     return 0;
 }
 
