@@ -8,6 +8,7 @@
 #include "Klangspieler.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
+#include "Tischeingabe.h"
 #include "Endabrechnung.h"
 #include "abrech.h"
 #include "frmAtout.h"
@@ -214,15 +215,15 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     picStatus_->setAutoFillBackground(true);
     picStatus_->hide();
     logo_ = new QLabel(picStatus_);
-    logo_->setObjectName(QStringLiteral("imgKaskLogo"));
+    logo_->setObjectName(QStringLiteral("imgLogo"));
     logo_->setGeometry(5, 4, 113, 23);
     logo_->setPixmap(Kartenbilder::Bild(QStringLiteral(":/bilder/logo.svg"), QSize(113, 23)));
     picStatus_->setMouseTracking(true);
-    picStatus_->installEventFilter(this);
     imgSymbole_ = new ::Symbolleiste(picStatus_);
     imgSymbole_->setObjectName(QStringLiteral("imgSymbole"));
     imgSymbole_->move(142, 0);
-    connect(imgSymbole_, &::Symbolleiste::Befehl, this, &TischFenster::SymbolBefehl);
+    eingabe_ = new Tischeingabe(t, *this);
+    connect(imgSymbole_, &::Symbolleiste::Befehl, eingabe_, &Tischeingabe::SymbolGeklickt);
     {
         // Active pictures and their grey forms; the speaker has a picture of its own for "off".
         const char* namen[7] = {"ton_an", "optionen", "stop", "auto", "letzterstich", "tip", "schenken"};
@@ -249,7 +250,6 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
         for (int i = 0; i < 7; ++i)
             imgSymbole_->SetzeTooltip(i, QString::fromUtf8(tipps[i]));
     }
-    qApp->installEventFilter(this);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -280,7 +280,7 @@ void TischFenster::MenuesAnlegen()
     aktionen_[int(Befehl::NeuesSpiel)] = neu("m_neues_spiel", QStringLiteral("&Neue Partie beginnen"), Qt::Key_F5);
     auto* m_einstellungen = neu("m_einstellungen", QStringLiteral("&Optionen..."), Qt::CTRL | Qt::Key_O);
     aktionen_[int(Befehl::Ton)] = neu("m_ton", QString::fromLatin1(Text::TonAus));
-    m_kaskarel_beenden_ = neu("m_kaskarel_beenden", QStringLiteral("Programm &beenden"), Qt::Key_F4);
+    m_programm_beenden_ = neu("m_programm_beenden", QStringLiteral("Programm &beenden"), Qt::Key_F4);
     aktionen_[int(Befehl::Aufgabe)]->setEnabled(false);
     spiel->addAction(aktionen_[int(Befehl::Aufgabe)]);
     spiel->addAction(aktionen_[int(Befehl::NeuesSpiel)]);
@@ -288,7 +288,7 @@ void TischFenster::MenuesAnlegen()
     spiel->addAction(m_einstellungen);
     spiel->addAction(aktionen_[int(Befehl::Ton)]);
     spiel->addSeparator()->setObjectName(QStringLiteral("m_trenn3"));
-    spiel->addAction(m_kaskarel_beenden_);
+    spiel->addAction(m_programm_beenden_);
 
     aktionen_[int(Befehl::LetzterStich)] = neu("m_letzter_stich", QStringLiteral("&Letzter Stich"));
     aktionen_[int(Befehl::AlleinWeiterspielen)] =
@@ -305,9 +305,9 @@ void TischFenster::MenuesAnlegen()
     hilfe->addSeparator()->setObjectName(QStringLiteral("m_trenn2"));
     auto* m_boss = neu("m_boss", QStringLiteral("&Boss kommt <ESC>"));
     hilfe->addAction(m_boss);
-    connect(m_boss, &QAction::triggered, this, &TischFenster::BossKommt);
+    connect(m_boss, &QAction::triggered, eingabe_, &Tischeingabe::BossKommt);
     connect(m_einstellungen, &QAction::triggered, this, &TischFenster::OptionenZeigen);
-    addActions({aktionen_[0], aktionen_[1], aktionen_[4], m_kaskarel_beenden_, m_einstellungen});
+    addActions({aktionen_[0], aktionen_[1], aktionen_[4], m_programm_beenden_, m_einstellungen});
 
     connect(aktionen_[int(Befehl::Aufgabe)], &QAction::triggered, this, [this] { ablauf_->SpielAbkuerzen(); });
     connect(aktionen_[int(Befehl::NeuesSpiel)], &QAction::triggered, this, [this] { ablauf_->NeuePartie(); });
@@ -316,7 +316,7 @@ void TischFenster::MenuesAnlegen()
     connect(aktionen_[int(Befehl::AlleinWeiterspielen)], &QAction::triggered, this,
             [this] { ablauf_->AutomatikUmschalten(); });
     connect(aktionen_[int(Befehl::Tip)], &QAction::triggered, this, [this] { ablauf_->Tippen(); });
-    connect(m_kaskarel_beenden_, &QAction::triggered, this, &TischFenster::Beenden);
+    connect(m_programm_beenden_, &QAction::triggered, this, &TischFenster::Beenden);
 }
 
 // ---------------------------------------------------------------------------
@@ -333,10 +333,7 @@ void TischFenster::TischVorbereiten()
     for (int n = 32; n >= 1; --n) {
         karten_[n] = new KartenAnsicht(n, tisch_);
         karten_[n]->setObjectName(QStringLiteral("karten%1").arg(n));
-        connect(karten_[n], &KartenAnsicht::Geklickt, this, [this](int slot) {
-            if (ablauf_)
-                ablauf_->KartenKlick(slot);
-        });
+        connect(karten_[n], &KartenAnsicht::Geklickt, eingabe_, &Tischeingabe::KarteGeklickt);
     }
     for (int n = 17; n <= 32; ++n)
         karten_[n]->raise();
@@ -392,7 +389,7 @@ void TischFenster::resizeEvent(QResizeEvent* ereignis)
     if (!isMaximized() && (width() < 800 || height() < 600))
         resize(std::max(800, width()), std::max(600, height()));
     TischAnordnen();
-    TitelNachBoss();
+    eingabe_->Wiederhergestellt();
 }
 
 void TischFenster::TischAnordnen()
@@ -420,7 +417,7 @@ void TischFenster::TischAnordnen()
     }
     // 4.
     if (tiprahmen_->isVisible())
-        FokusRahmenSetzen(fokusStapel_);
+        RahmenZeichnen(eingabe_->FokusStapel());
     // 5. The trick places right of the fourth column, beside rows 3 and 2.
     for (int i = 1; i <= 2; ++i) {
         const bool sichtbar = ausgespielte_[i]->isVisible();
@@ -736,34 +733,6 @@ void TischFenster::symbolLeisteAnzeigen()
     imgSymbole_->show();
 }
 
-void TischFenster::SymbolBefehl(int knopf)
-{
-    // A button starts its menu item's command directly, enabled or not.
-    if (!ablauf_)
-        return;
-    switch (knopf) {
-    case Knopf::Ton:
-        ablauf_->TonUmschalten();
-        break;
-    case Knopf::Optionen:
-        OptionenZeigen();
-        break;
-    case Knopf::Stop:
-    case Knopf::Auto:
-        ablauf_->AutomatikUmschalten();
-        break;
-    case Knopf::LetzterStich:
-        ablauf_->LetzterStichBefehl();
-        break;
-    case Knopf::Tip:
-        ablauf_->Tippen();
-        break;
-    case Knopf::Schenken:
-        ablauf_->SpielAbkuerzen();
-        break;
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Keyboard and boss key
 
@@ -778,106 +747,27 @@ bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
                 std::_Exit(0);
             });
     }
-    if (objekt == picStatus_ && ereignis->type() == QEvent::MouseMove)
-        imgSymbole_->KnopfZeichnen(0, 0, false);
-    if (ereignis->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(objekt, ereignis);
-    // Key preview: keys of this window reach the table before the focused control.
-    auto* widget = qobject_cast<QWidget*>(objekt);
-    if (!widget || widget->window() != this || QApplication::activeModalWidget())
-        return QMainWindow::eventFilter(objekt, ereignis);
-    auto* taste = static_cast<QKeyEvent*>(ereignis);
-    const int k = taste->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
-        return TasteBehandeln(k, true);
-    if (taste->isAutoRepeat() && k == Qt::Key_Escape)
-        return true;
-    return TasteBehandeln(k, false);
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-bool TischFenster::TasteBehandeln(int taste, bool zeichen)
-{
-    if (zeichen) {
-        // Enter and Space play the framed stack when the keyboard is on; else they are swallowed.
-        if (!t.Einst.Tastatur || fokusStapel_ == 0)
-            return true;
-        if (t.KartenStatus[fokusStapel_] == Status::Verdeckt)
-            ablauf_->KartenKlick(fokusStapel_ + 16);
-        else if (t.KartenStatus[fokusStapel_] == Status::Offen)
-            ablauf_->KartenKlick(fokusStapel_);
-        return false;
-    }
-    switch (taste) {
-    case Qt::Key_Escape:
-        BossKommt();
-        return true;
-    case Qt::Key_Left:
-        if (t.Einst.Tastatur)
-            FokusRahmenSetzen(fokusStapel_ == 0 ? 16 : (fokusStapel_ - 1 > 8 ? fokusStapel_ - 1 : 16));
-        return t.Einst.Tastatur;
-    case Qt::Key_Right:
-        if (t.Einst.Tastatur)
-            FokusRahmenSetzen(fokusStapel_ == 0 ? 10 : (fokusStapel_ + 1 <= 16 ? fokusStapel_ + 1 : 9));
-        return t.Einst.Tastatur;
-    case Qt::Key_Up:
-        if (t.Einst.Tastatur)
-            FokusRahmenSetzen(fokusStapel_ < 13 ? fokusStapel_ + 4 : fokusStapel_ - 4);
-        return t.Einst.Tastatur;
-    case Qt::Key_Down:
-        if (t.Einst.Tastatur)
-            FokusRahmenSetzen(fokusStapel_ > 12 ? fokusStapel_ - 4 : fokusStapel_ + 4);
-        return t.Einst.Tastatur;
-    default:
-        return false;
-    }
-}
-
-void TischFenster::FokusStart()
-{
-    if (t.AmZug == MENSCH)
-        FokusRahmenSetzen(9);
-}
-
-void TischFenster::BossKommt()
-{
-    // 1.-2. An editor's caption and icon, and away.
-    gemerkterTitel_ = windowTitle();
-    if (!isMinimized()) {
-        setWindowIcon(Kartenbilder::Bild(QStringLiteral(":/bilder/notepad.svg"), QSize(32, 32)));
-        setWindowTitle(QStringLiteral("Unbenannt - Editor"));
-        showMinimized();
-        QCoreApplication::processEvents();
-    }
-}
-
-void TischFenster::TitelNachBoss()
-{
-    // 3. Restored: the game's icon and caption come back.
-    if (gemerkterTitel_.isEmpty())
-        return;
-    setWindowIcon(QApplication::windowIcon());
-    setWindowTitle(gemerkterTitel_);
-    gemerkterTitel_.clear();
-}
+int TischFenster::FokusStapel() const { return eingabe_->FokusStapel(); }
 
 void TischFenster::changeEvent(QEvent* ereignis)
 {
     QMainWindow::changeEvent(ereignis);
     if (ereignis->type() == QEvent::WindowStateChange && !isMinimized()) {
         TischAnordnen();
-        TitelNachBoss();
+        eingabe_->Wiederhergestellt();
     }
 }
 
 bool TischFenster::FokusRahmenSichtbar() const { return tiprahmen_->isVisible(); }
 void TischFenster::FokusRahmenVerbergen() { tiprahmen_->hide(); }
 
-void TischFenster::FokusRahmenSetzen(int stapel)
+void TischFenster::FokusRahmenSetzen(int stapel) { eingabe_->FokusSetzen(stapel); }
+
+void TischFenster::RahmenZeichnen(int p)
 {
-    int p = stapel == 0 ? fokusStapel_ : stapel;
-    // 1.
-    if (p == 0)
-        p = 9;
     // 2.-3. One card, or the whole stack while the top card lies on the covered one.
     tiprahmen_->hide();
     if (t.KartenStatus[p] != Status::Verdeckt)
@@ -888,7 +778,6 @@ void TischFenster::FokusRahmenSetzen(int stapel)
     tiprahmen_->move(karten_[p]->x() - 2, karten_[p]->y() - 1);
     tiprahmen_->show();
     tiprahmen_->raise();
-    fokusStapel_ = p;
 }
 
 void TischFenster::Timer1Tick()
@@ -919,13 +808,16 @@ int TischFenster::TrumpfWahl()
 
 void TischFenster::Hinweis(const std::string& text, int symbol, bool erinnerung)
 {
-    frmTrumpf dialog(Q(text), bilder_.Trumpfsymbol(symbol), erinnerung, !t.Einst.OK,
+    const bool schliesstSelbst = !t.Einst.OK;
+    frmTrumpf dialog(Q(text), bilder_.Trumpfsymbol(symbol), erinnerung, schliesstSelbst,
                      [this] {
                          if (ablauf_)
                              ablauf_->HinweisAktiviert();
                      },
                      this);
     dialog.exec();
+    if (schliesstSelbst)
+        eingabe_->HinweisGeschlossen();
 }
 
 int TischFenster::Zwischenergebnis(const Zwischenabrechnung& abrechnung)
@@ -965,7 +857,7 @@ void TischFenster::OptionenZeigen()
     if (!t.Einst.Tastatur)
         FokusRahmenVerbergen();
     else if (!FokusRahmenSichtbar())
-        FokusStart();
+        eingabe_->FokusStart();
 }
 
 void TischFenster::Meldung(const std::string& text, Symbolart symbol)
@@ -1018,4 +910,10 @@ void TischFenster::closeEvent(QCloseEvent* ereignis)
         FensterpositionSchreiben({x() * TWIPS, y() * TWIPS, width() * TWIPS, height() * TWIPS}, speicher_);
     ProgrammBeenden();
     ereignis->accept();
+}
+
+void TischFenster::SetzeAblauf(Spielablauf* ablauf)
+{
+    ablauf_ = ablauf;
+    eingabe_->SetzeAblauf(ablauf);
 }

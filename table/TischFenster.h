@@ -18,6 +18,7 @@ class Panel;
 class Trennlinie;
 class Fokusrahmen;
 class Symbolleiste;
+class Tischeingabe;
 struct Tischzustand;
 
 // The card table, window "tfm". It lays out the 32 card views, the two trick
@@ -30,7 +31,7 @@ public:
     TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& speicher, QWidget* parent = nullptr);
     ~TischFenster() override;
 
-    void SetzeAblauf(Spielablauf* ablauf) { ablauf_ = ablauf; }
+    void SetzeAblauf(Spielablauf* ablauf);
     // The human's trump until the trump dialog exists: the computer's suggestion.
     std::function<int()> Trumpfvorschlag;
 
@@ -49,15 +50,15 @@ public:
     QLabel* Logo() const { return logo_; }
     ::Symbolleiste* Symbole() const { return imgSymbole_; }
     void symbolLeisteAnzeigen();
-    // Keyboard control of the table: every key of the window passes here first.
-    bool TasteBehandeln(int taste, bool zeichen);
-    void BossKommt();
-    void FokusStart();
+    // Every key and click of the table passes through this one object.
+    Tischeingabe* Eingabe() const { return eingabe_; }
+    // Draws the keyboard frame on stack p (the input decides which stack).
+    void RahmenZeichnen(int p);
     // The options command: the dialog, then what can change at once on the table.
     void OptionenZeigen();
     QWidget* Rahmen(int spieler) const;
     QWidget* Untergrund() const;
-    int FokusStapel() const { return fokusStapel_; }
+    int FokusStapel() const;
     // Frames of the flights per display refresh, in milliseconds (0 in tests).
     int Bildtakt = 16;
     // The system directory searched second for the card face files.
@@ -134,8 +135,6 @@ private:
     void Bildtakt_warten();
     QPixmap Pixmap(const Bild& bild);
     void Timer1Tick();
-    void SymbolBefehl(int knopf);
-    void TitelNachBoss();
 
     Tischzustand& t;
     Kartenbilder& bilder_;
@@ -157,19 +156,18 @@ private:
     QWidget* picStatus_ = nullptr;
     QLabel* logo_ = nullptr;
     ::Symbolleiste* imgSymbole_ = nullptr;
-    QString gemerkterTitel_;
+    Tischeingabe* eingabe_ = nullptr;
   public:
     QTimer* timer1_ = nullptr;
 
   private:
     QAction* aktionen_[6] = {};
-    QAction* m_kaskarel_beenden_ = nullptr;
+    QAction* m_programm_beenden_ = nullptr;
 
     Klangspieler klangspieler_;
     QPixmap gesichter_[33];
     QPixmap ruecken_[9];
     QPixmap leer_;
-    int fokusStapel_ = 0;
     bool programmSchliesst_ = false;
     bool erstesBildGemeldet_ = false;
 };

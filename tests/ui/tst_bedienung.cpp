@@ -5,6 +5,7 @@
 #include "Wiedergabegeraete.h"
 
 #include "Dialogantwort.h"
+#include "Tasten.h"
 
 #include <QtTest>
 
@@ -195,7 +196,7 @@ void BedienungTest::tastatur()
     QFETCH(int, nach);
     auto p = Starten(true);
     p->fenster.FokusRahmenSetzen(von);
-    QTest::keyClick(&p->fenster, static_cast<Qt::Key>(taste));
+    TasteDruecken(&p->fenster, static_cast<Qt::Key>(taste));
     QCOMPARE(p->fenster.FokusStapel(), nach);
     QVERIFY(p->fenster.FokusRahmenSichtbar());
 }
@@ -212,7 +213,7 @@ void BedienungTest::tastaturSpieltKarte()
             stapel = k;
     QVERIFY(stapel);
     p->fenster.FokusRahmenSetzen(stapel);
-    QTest::keyClick(&p->fenster, Qt::Key_Return);
+    TasteDruecken(&p->fenster, Qt::Key_Return);
     QVERIFY(t.KartenStatus[stapel + 16] != Status::Offen);
 }
 
@@ -220,9 +221,9 @@ void BedienungTest::tastaturAus()
 {
     auto p = Starten(false);
     const auto status = p->tisch.KartenStatus;
-    QTest::keyClick(&p->fenster, Qt::Key_Left);
-    QTest::keyClick(&p->fenster, Qt::Key_Return);
-    QTest::keyClick(&p->fenster, Qt::Key_Space);
+    TasteDruecken(&p->fenster, Qt::Key_Left);
+    TasteDruecken(&p->fenster, Qt::Key_Return);
+    TasteDruecken(&p->fenster, Qt::Key_Space);
     QCOMPARE(p->fenster.FokusStapel(), 0);
     QVERIFY(!p->fenster.FokusRahmenSichtbar());
     QVERIFY(p->tisch.KartenStatus == status);
@@ -233,7 +234,7 @@ void BedienungTest::bossTaste()
     auto p = Starten();
     TischFenster& f = p->fenster;
     f.show();
-    QTest::keyClick(&f, Qt::Key_Escape);
+    TasteDruecken(&f, Qt::Key_Escape);
     QCOMPARE(f.windowTitle(), QStringLiteral("Unbenannt - Editor"));
     QTRY_VERIFY(f.isMinimized());
     f.showNormal();

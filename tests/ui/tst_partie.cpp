@@ -3,6 +3,8 @@
 #include "Regeln.h"
 #include "Wiedergabegeraete.h"
 
+#include "Tasten.h"
+
 #include <QtTest>
 
 #include <QLabel>
@@ -122,10 +124,10 @@ void PartieTest::ganzePartieUndFortsetzen()
             }
             if (!abgekuerzt && t.SpielNr == 2 && t.StichNr >= 3) {
                 abgekuerzt = true;
-                QTest::keyClick(&programm.fenster, Qt::Key_F3);  // Yes is the default answer
+                TasteDruecken(&programm.fenster, Qt::Key_F3);  // Yes is the default answer
                 continue;
             }
-            QTest::keyClick(&programm.fenster, Qt::Key_K, Qt::ControlModifier);
+            TasteDruecken(&programm.fenster, Qt::Key_K, Qt::ControlModifier);
             const int stapel = programm.fenster.FokusStapel();
             QVERIFY2(stapel >= 9 && stapel <= 16, "no suggestion framed");
             const int slot = t.KartenStatus[stapel] == Status::Verdeckt ? stapel + 16 : stapel;

@@ -3,6 +3,8 @@
 #include "Regeln.h"
 #include "Symbolleiste.h"
 #include "Wiedergabegeraete.h"
+#include "Befehle.h"
+#include "Tasten.h"
 
 #include <QtTest>
 
@@ -98,7 +100,7 @@ public:
         for (QAction* oben : f_.menuBar()->actions()) {
             const QList<QAction*> eintraege = oben->menu() ? oben->menu()->actions() : QList<QAction*>{oben};
             for (QAction* a : eintraege)
-                if (!a->isSeparator() && a->objectName() != QLatin1String("m_kaskarel_beenden") &&
+                if (!a->isSeparator() && a->objectName() != QLatin1String("m_programm_beenden") &&
                     a->objectName() != QLatin1String("m_boss"))
                     befehle_.push_back(a);
         }
@@ -367,7 +369,23 @@ void Zufallstreiber::Taste()
         gewichte.push_back(e.gewicht);
     const Eintrag* gewaehlt = &tasten[Gewichtet(gewichte)];
     beschreibung_ = QStringLiteral("Taste %1").arg(QLatin1String(gewaehlt->name));
-    QTest::keyClick(&f_, gewaehlt->taste, gewaehlt->umschalter);
+    // One key is one action: Enter or Space plays at most one of the human's cards.
+    auto gespielt = [this] {
+        int n = 0;
+        for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot)
+            n += t_.Besitzer[slot] == MENSCH &&
+                 (t_.KartenStatus[slot] == Status::ImStich || t_.KartenStatus[slot] == Status::Genommen);
+        return n;
+    };
+    const int vorher = gespielt();
+    const int spiel = t_.SpielNr;
+    const int ereignisse = ereignisse_;
+    TasteDruecken(&f_, gewaehlt->taste, gewaehlt->umschalter);
+    const bool zeichen = gewaehlt->taste == Qt::Key_Return || gewaehlt->taste == Qt::Key_Enter ||
+                         gewaehlt->taste == Qt::Key_Space;
+    // Only when no other input arrived in the middle (an auto-play toggle during the flight plays on).
+    if (zeichen && ereignisse == ereignisse_ && t_.SpielNr == spiel && gespielt() > vorher + 1)
+        Fehler(QStringLiteral("eine Taste spielte %1 Karten").arg(gespielt() - vorher));
     if (gewaehlt->taste == Qt::Key_Escape && f_.isMinimized()) {
         // The boss key minimised the window: the player comes back at once.
         f_.showNormal();
@@ -534,6 +552,14 @@ void Zufallstreiber::RuhePruefen()
     const std::string bruch = InvariantenPruefen(t_);
     if (!bruch.empty())
         return Fehler(QStringLiteral("Invariante verletzt: %1").arg(QString::fromStdString(bruch)));
+    // Commands and symbols show what the game state says.
+    const Befehlszustand soll = BefehleAbleiten(t_);
+    for (int b = 0; b < 6; ++b)
+        if (f_.Aktion(static_cast<Befehl>(b))->isEnabled() != soll.aktiv[b])
+            return Fehler(QStringLiteral("Befehl %1 ist %2").arg(b).arg(soll.aktiv[b] ? "gesperrt" : "frei"));
+    for (int k = 0; k < 7; ++k)
+        if (f_.Symbole()->Knopf(k)->isEnabled() != soll.symbolAktiv[k] || f_.Symbole()->AktivesBild(k) != soll.symbolBild[k])
+            return Fehler(QStringLiteral("Symbol %1 passt nicht zum Spielstand").arg(k));
     if (t_.Beschaeftigt || t_.KartenImStich >= 2)
         return Fehler(QStringLiteral("in Ruhe noch beschaeftigt"));
     // What the player sees: covered and open cards lie on the table, played ones do not.
