@@ -3,10 +3,12 @@
 #include "Speicher.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -118,7 +120,9 @@ void StellungAbleiten(Tischzustand& t)
 Tischzustand StellungAusText(const std::string& text)
 {
     std::map<std::string, Eintrag> eintraege;
-    std::stringstream strom(text);
+    // Editors on some systems put a byte order mark before the first name.
+    constexpr std::string_view BOM = "\xEF\xBB\xBF";
+    std::stringstream strom(text.starts_with(BOM) ? text.substr(BOM.size()) : text);
     std::string zeile;
     int nummer = 0;
     while (std::getline(strom, zeile)) {
@@ -219,12 +223,20 @@ Tischzustand StellungAusText(const std::string& text)
 
 Tischzustand StellungLesen(const std::string& dateiname)
 {
+    // A directory opens like a file here and would read as an empty position.
+    std::error_code ohneWurf;
+    if (std::filesystem::is_directory(dateiname, ohneWurf))
+        throw Stellungsfehler(0, "Datei nicht lesbar");
     std::ifstream datei(dateiname, std::ios::binary);
     if (!datei)
         throw Stellungsfehler(0, "Datei nicht lesbar");
-    std::stringstream inhalt;
-    inhalt << datei.rdbuf();
+    // One byte past the limit is enough to refuse; a pipe or device without end is never read whole.
+    std::string inhalt(STELLUNG_HOECHSTENS_BYTES + 1, '\0');
+    datei.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     if (datei.bad())
         throw Stellungsfehler(0, "Datei nicht lesbar");
-    return StellungAusText(inhalt.str());
+    inhalt.resize(static_cast<std::size_t>(datei.gcount()));
+    if (inhalt.size() > STELLUNG_HOECHSTENS_BYTES)
+        throw Stellungsfehler(0, "Datei zu groß (höchstens " + std::to_string(STELLUNG_HOECHSTENS_BYTES) + " Bytes)");
+    return StellungAusText(inhalt);
 }

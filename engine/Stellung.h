@@ -2,6 +2,7 @@
 
 #include "Tischzustand.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -27,9 +28,14 @@ private:
     int zeile_;
 };
 
-// Reads a position; throws Stellungsfehler for anything it cannot take.
+// A position is a few hundred bytes; a larger file is refused unread.
+constexpr std::size_t STELLUNG_HOECHSTENS_BYTES = 1024 * 1024;
+
+// Reads a position; throws Stellungsfehler for anything it cannot take. A UTF-8
+// byte order mark at the start is skipped.
 Tischzustand StellungAusText(const std::string& text);
-// Reads a position file; an unreadable file is a Stellungsfehler of line 0.
+// Reads a position file; an unreadable file or one over STELLUNG_HOECHSTENS_BYTES
+// is a Stellungsfehler of line 0.
 Tischzustand StellungLesen(const std::string& dateiname);
 
 // Fills what follows from KartenNr, KartenStatus, Trumpf and the trick slots:

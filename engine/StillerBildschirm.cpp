@@ -196,7 +196,8 @@ void StillerBildschirm::FokusRahmenSetzen(int stapel)
 }
 void StillerBildschirm::Klang(const std::string& name, bool warten)
 {
-    klaenge.push_back(warten ? name + "!" : name);
+    if (aufzeichnen)
+        klaenge.push_back(warten ? name + "!" : name);
     Notieren("Klang " + name + (warten ? " warten" : ""));
 }
 void StillerBildschirm::Piep() { Notieren("Piep"); }
@@ -216,14 +217,16 @@ int StillerBildschirm::TrumpfWahl()
 }
 void StillerBildschirm::Hinweis(const std::string& text, int symbol, bool erinnerung)
 {
-    hinweise.push_back(text);
+    if (aufzeichnen)
+        hinweise.push_back(text);
     Notieren(std::string(erinnerung ? "Erinnerung " : "Ansage ") + Z(symbol) + " " + text);
     if (ablauf)
         ablauf->HinweisAktiviert();
 }
 int StillerBildschirm::Zwischenergebnis(const Zwischenabrechnung& abrechnung)
 {
-    zwischenabrechnungen.push_back(abrechnung);
+    if (aufzeichnen)
+        zwischenabrechnungen.push_back(abrechnung);
     int antwort = 1;
     if (!zwischenAntworten.empty()) {
         antwort = zwischenAntworten.front();
@@ -234,7 +237,8 @@ int StillerBildschirm::Zwischenergebnis(const Zwischenabrechnung& abrechnung)
 }
 int StillerBildschirm::Endergebnis(const Partieabrechnung& abrechnung)
 {
-    endabrechnungen.push_back(abrechnung);
+    if (aufzeichnen)
+        endabrechnungen.push_back(abrechnung);
     int antwort = 3;
     if (!endAntworten.empty()) {
         antwort = endAntworten.front();
@@ -246,12 +250,14 @@ int StillerBildschirm::Endergebnis(const Partieabrechnung& abrechnung)
 void StillerBildschirm::LetzterStich(const Stichanzeige& stich) { Notieren("LetzterStich " + stich.titel); }
 void StillerBildschirm::Meldung(const std::string& text, Symbolart symbol)
 {
-    meldungen.push_back(text);
+    if (aufzeichnen)
+        meldungen.push_back(text);
     Notieren("Meldung " + Z(static_cast<int>(symbol)) + " " + text);
 }
 bool StillerBildschirm::Frage(const std::string& text)
 {
-    fragen.push_back(text);
+    if (aufzeichnen)
+        fragen.push_back(text);
     bool antwort = true;
     if (!frageAntworten.empty()) {
         antwort = frageAntworten.front();
@@ -269,6 +275,7 @@ void StillerBildschirm::ProgrammBeenden()
 void StillerBildschirm::ProgrammfehlerZeigen(int nummer)
 {
     ++programmfehler;
-    programmfehlerNummern.push_back(nummer);
+    if (aufzeichnen)
+        programmfehlerNummern.push_back(nummer);
     Notieren("Programmfehler " + Z(nummer));
 }

@@ -27,6 +27,10 @@ public:
     // The flow to notify when the trump box becomes active (it speaks or warns then).
     Spielablauf* ablauf = nullptr;
 
+    // The lists of dialogs, sounds, notices and faults below are kept only when a
+    // test asks for them: over a long self-play run they would grow with every game.
+    bool aufzeichnen = false;
+
     // --- What the screen shows now (for tests) -----------------------------------------
     bool fokusRahmen = false;
     int fokusStapel = 0;

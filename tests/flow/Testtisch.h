@@ -17,6 +17,7 @@ struct Testtisch {
         : zufall(saat), computer(t, zufall, bildschirm), ablauf(t, zufall, bildschirm, speicher, computer)
     {
         t.Einst.Animation = animation;
+        bildschirm.aufzeichnen = true;  // the flow tests read the dialogs, sounds and notices
         bildschirm.ablauf = &ablauf;
         bildschirm.trumpfStandard = [this] { return computer.TrumpfVorschlag(29, 32); };
         ablauf.StartVorbereiten();

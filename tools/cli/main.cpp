@@ -6,7 +6,9 @@
 //   vero-tolvarin-cli partie --spiele N --seed S [--staerke H,C] [--skatregeln]
 //                                                        N games of self-play through the game flow
 //
-// Exit status 0 on success, 2 for an unreadable or invalid position or bad arguments.
+// Exit status 0 on success, 1 when self-play breaks an invariant, 2 for an
+// unreadable or invalid position, bad arguments or any other fault; every
+// refusal is one line on standard error.
 #include "Computerspieler.h"
 #include "Fehleranzeige.h"
 #include "Regeln.h"
@@ -18,16 +20,31 @@
 #include "Zufallsquelle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int FEHLER = 2;
+constexpr std::uint64_t SPIELE_HOECHSTENS = 100'000'000;
+constexpr std::uint64_t SAAT_HOECHSTENS = std::numeric_limits<std::uint64_t>::max();
+
+// A refused call or file; main prints its text as the one line on standard error.
+class Aufruffehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Faults caught by the decision guard go to standard error, one line each.
 class FehlerAufStderr : public Fehleranzeige {
@@ -35,91 +52,198 @@ public:
     void ProgrammfehlerZeigen(int nummer) override { std::cerr << "Programmfehler " << nummer << '\n'; }
 };
 
+// Whatever text a message quotes (an argument, a file name, a line of a file),
+// it stays one readable line: control characters become '?', and a very long
+// text is cut at a character boundary.
+std::string EineZeile(std::string_view text, std::size_t hoechstens = 300)
+{
+    std::string zeile;
+    for (const char c : text) {
+        if (zeile.size() >= hoechstens && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            zeile += "…";
+            break;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        zeile += b < 0x20 || b == 0x7F ? '?' : c;
+    }
+    return zeile;
+}
+
+std::string Zitat(std::string_view text) { return "\"" + EineZeile(text, 40) + "\""; }
+
+std::string Bereich(std::uint64_t min, std::uint64_t max) { return std::to_string(min) + ".." + std::to_string(max); }
+
+// Decimal digits only, inside min..max: a sign, a blank, a fraction or a value
+// past 64 bits is refused rather than wrapped or cut.
+std::optional<std::uint64_t> ZahlIn(std::string_view text, std::uint64_t min, std::uint64_t max)
+{
+    std::uint64_t wert = 0;
+    const char* ende = text.data() + text.size();
+    const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
+    if (text.empty() || fehler != std::errc{} || stelle != ende || wert < min || wert > max)
+        return std::nullopt;
+    return wert;
+}
+
+std::uint64_t ZahlLesen(const std::string& name, const std::string& text, std::uint64_t min, std::uint64_t max)
+{
+    const auto wert = ZahlIn(text, min, max);
+    if (!wert)
+        throw Aufruffehler(name + ": " + Zitat(text) + " ist keine ganze Zahl in " + Bereich(min, max));
+    return *wert;
+}
+
+struct Befehlsart {
+    std::string_view name;
+    std::vector<std::string_view> argumente;  // after the command's name
+    std::vector<std::string_view> optionen;
+    std::string_view aufruf;
+};
+
+const std::vector<Befehlsart> BEFEHLE{
+    {"zug", {"DATEI"}, {"--seed"}, "zug DATEI [--seed S]"},
+    {"trumpf", {"DATEI", "ERSTER", "LETZTER"}, {"--seed"}, "trumpf DATEI ERSTER LETZTER [--seed S]"},
+    {"wertung", {"DATEI"}, {}, "wertung DATEI"},
+    {"partie", {}, {"--spiele", "--seed", "--staerke", "--skatregeln"},
+     "partie --spiele N --seed S [--staerke H,C] [--skatregeln]"},
+};
+
+bool MitWert(std::string_view option) { return option == "--seed" || option == "--spiele" || option == "--staerke"; }
+
+// What an option's value may be, as every refusal of it says.
+std::string Erlaubt(std::string_view option)
+{
+    if (option == "--seed")
+        return Bereich(0, SAAT_HOECHSTENS);
+    if (option == "--spiele")
+        return Bereich(1, SPIELE_HOECHSTENS);
+    return "H,C mit H und C in 1..2";
+}
+
 int Gebrauch()
 {
-    std::cerr << "Aufruf: vero-tolvarin-cli zug DATEI [--seed S]\n"
-                 "        vero-tolvarin-cli trumpf DATEI ERSTER LETZTER [--seed S]\n"
-                 "        vero-tolvarin-cli wertung DATEI\n"
-                 "        vero-tolvarin-cli partie --spiele N --seed S [--staerke H,C] [--skatregeln]\n";
+    std::string text;
+    for (const auto& befehl : BEFEHLE)
+        text.append(text.empty() ? "Aufruf: " : "        ").append("vero-tolvarin-cli ").append(befehl.aufruf).append("\n");
+    std::cerr << text;
     return FEHLER;
 }
 
 struct Aufruf {
-    std::vector<std::string> argumente;
+    const Befehlsart* befehl = nullptr;
+    std::vector<std::string> argumente;  // after the command's name
     std::optional<std::uint64_t> saat;
-    long spiele = 0;
-    int staerkeMensch = 2;
-    int staerkeComputer = 2;
+    std::optional<long> spiele;
+    std::optional<std::pair<int, int>> staerke;  // human, computer
     bool skatregeln = false;
 };
 
+void OptionSetzen(Aufruf& aufruf, const std::string& option, const std::optional<std::string>& wert)
+{
+    const auto& erlaubt = aufruf.befehl->optionen;
+    if (std::find(erlaubt.begin(), erlaubt.end(), option) == erlaubt.end()) {
+        std::string liste;
+        for (const auto o : erlaubt)
+            liste.append(liste.empty() ? "" : ", ").append(o);
+        const std::string befehl(aufruf.befehl->name);
+        throw Aufruffehler(EineZeile(option, 40) + ": keine Option von " + befehl +
+                           (liste.empty() ? " (" + befehl + " hat keine Optionen)" : " (erlaubt: " + liste + ")"));
+    }
+    const bool schonDa = option == "--seed"     ? aufruf.saat.has_value()
+                         : option == "--spiele" ? aufruf.spiele.has_value()
+                         : option == "--staerke" ? aufruf.staerke.has_value()
+                                                 : aufruf.skatregeln;
+    if (schonDa)
+        throw Aufruffehler(option + ": doppelt angegeben");
+    if (option == "--skatregeln") {
+        aufruf.skatregeln = true;
+        return;
+    }
+    if (!wert)
+        throw Aufruffehler(option + ": Wert fehlt (" + Erlaubt(option) + ")");
+    if (option == "--seed") {
+        aufruf.saat = ZahlLesen(option, *wert, 0, SAAT_HOECHSTENS);
+    } else if (option == "--spiele") {
+        aufruf.spiele = static_cast<long>(ZahlLesen(option, *wert, 1, SPIELE_HOECHSTENS));
+    } else {
+        const std::string_view paar = *wert;
+        const auto komma = paar.find(',');
+        const auto h = komma == paar.npos ? std::nullopt : ZahlIn(paar.substr(0, komma), 1, 2);
+        const auto c = komma == paar.npos ? std::nullopt : ZahlIn(paar.substr(komma + 1), 1, 2);
+        if (!h || !c)
+            throw Aufruffehler(option + ": " + Zitat(paar) + " ist kein Paar " + Erlaubt(option));
+        aufruf.staerke = {static_cast<int>(*h), static_cast<int>(*c)};
+    }
+}
+
+// Splits the call into command, arguments and options (anywhere on the line).
+// No command or an unknown one gives nothing: the caller shows the usage.
+// Any other fault throws Aufruffehler naming the argument and what it allows.
 std::optional<Aufruf> Zerlegen(int argc, char* argv[])
 {
-    Aufruf aufruf;
+    std::vector<std::string> frei;
+    std::vector<std::pair<std::string, std::optional<std::string>>> optionen;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--seed") {
-            if (i + 1 >= argc)
-                return std::nullopt;
-            const auto wert = GanzzahlLesen(argv[++i]);
-            if (!wert || *wert < 0)
-                return std::nullopt;
-            aufruf.saat = static_cast<std::uint64_t>(*wert);
-        } else if (arg == "--spiele") {
-            const auto wert = i + 1 < argc ? GanzzahlLesen(argv[++i]) : std::nullopt;
-            if (!wert || *wert < 1)
-                return std::nullopt;
-            aufruf.spiele = *wert;
-        } else if (arg == "--staerke") {
-            if (i + 1 >= argc)
-                return std::nullopt;
-            const std::string paar = argv[++i];
-            const auto komma = paar.find(',');
-            const auto h = komma == std::string::npos ? std::nullopt : GanzzahlLesen(paar.substr(0, komma));
-            const auto c = komma == std::string::npos ? std::nullopt : GanzzahlLesen(paar.substr(komma + 1));
-            if (!h || !c || *h < 1 || *h > 2 || *c < 1 || *c > 2)
-                return std::nullopt;
-            aufruf.staerkeMensch = *h;
-            aufruf.staerkeComputer = *c;
-        } else if (arg == "--skatregeln") {
-            aufruf.skatregeln = true;
-        } else {
-            aufruf.argumente.push_back(arg);
-        }
+        if (!arg.starts_with("--"))
+            frei.push_back(arg);
+        else if (MitWert(arg))
+            optionen.emplace_back(arg, i + 1 < argc ? std::optional<std::string>(argv[++i]) : std::nullopt);
+        else
+            optionen.emplace_back(arg, std::nullopt);
+    }
+    if (frei.empty())
+        return std::nullopt;
+    Aufruf aufruf;
+    for (const auto& befehl : BEFEHLE)
+        if (befehl.name == frei.front())
+            aufruf.befehl = &befehl;
+    if (!aufruf.befehl)
+        return std::nullopt;
+    aufruf.argumente.assign(frei.begin() + 1, frei.end());
+
+    for (const auto& [option, wert] : optionen)
+        OptionSetzen(aufruf, option, wert);
+    const auto& namen = aufruf.befehl->argumente;
+    const std::string gebrauch = "; Aufruf: vero-tolvarin-cli " + std::string(aufruf.befehl->aufruf);
+    if (aufruf.argumente.size() < namen.size())
+        throw Aufruffehler(std::string(aufruf.befehl->name) + ": " + std::string(namen[aufruf.argumente.size()]) +
+                           " fehlt" + gebrauch);
+    if (aufruf.argumente.size() > namen.size())
+        throw Aufruffehler(std::string(aufruf.befehl->name) + ": überzähliges Argument " +
+                           Zitat(aufruf.argumente[namen.size()]) + gebrauch);
+    if (aufruf.befehl->name == "partie") {
+        if (!aufruf.spiele)
+            throw Aufruffehler("--spiele: fehlt (" + Erlaubt("--spiele") + ")");
+        if (!aufruf.saat)
+            throw Aufruffehler("--seed: fehlt (" + Erlaubt("--seed") + ")");
     }
     return aufruf;
 }
 
-std::optional<Tischzustand> PositionLesen(const std::string& datei)
+Tischzustand PositionLesen(const std::string& datei)
 {
     try {
         return StellungLesen(datei);
     } catch (const Stellungsfehler& fehler) {
         if (fehler.Zeile() > 0)
-            std::cerr << datei << ", Zeile " << fehler.Zeile() << ": " << fehler.what() << '\n';
-        else
-            std::cerr << datei << ": " << fehler.what() << '\n';
-        return std::nullopt;
+            throw Aufruffehler(datei + ", Zeile " + std::to_string(fehler.Zeile()) + ": " + fehler.what());
+        throw Aufruffehler(datei + ": " + fehler.what());
     }
 }
 
 int Zug(const std::string& datei, Zufallsquelle& zufall)
 {
-    auto stellung = PositionLesen(datei);
-    if (!stellung)
-        return FEHLER;
-    Tischzustand& t = *stellung;
-    if (t.KartenImStich > 1) {
-        std::cerr << datei << ": StichKarten: der Stich ist schon voll\n";
-        return FEHLER;
-    }
+    Tischzustand t = PositionLesen(datei);
+    if (t.Trumpf == 0)
+        throw Aufruffehler(datei + ": Trumpf: muss für zug 1..5 sein (Trumpf steht vor der ersten Karte fest)");
+    if (t.KartenImStich > 1)
+        throw Aufruffehler(datei + ": StichKarten: der Stich ist schon voll");
     bool hatOffene = false;
     for (int slot = 1; slot <= 32; ++slot)
         hatOffene = hatOffene || (t.KartenStatus[slot] == Status::Offen && t.Besitzer[slot] == t.AmZug);
-    if (!hatOffene) {
-        std::cerr << datei << ": AmZug: Spieler " << t.AmZug << " hat keine offene Karte\n";
-        return FEHLER;
-    }
+    if (!hatOffene)
+        throw Aufruffehler(datei + ": AmZug: Spieler " + std::to_string(t.AmZug) + " hat keine offene Karte");
     FehlerAufStderr anzeige;
     Computerspieler spieler(t, zufall, anzeige);
     std::cout << spieler.ComputerZug() << '\n';
@@ -128,33 +252,23 @@ int Zug(const std::string& datei, Zufallsquelle& zufall)
 
 int Trumpf(const std::string& datei, const std::string& erster, const std::string& letzter, Zufallsquelle& zufall)
 {
-    const auto von = GanzzahlLesen(erster);
-    const auto bis = GanzzahlLesen(letzter);
-    if (!von || !bis || *von < 1 || *bis > 32 || *von > *bis) {
-        std::cerr << "ERSTER und LETZTER müssen Slots 1..32 sein, ERSTER nicht über LETZTER\n";
-        return FEHLER;
-    }
-    auto stellung = PositionLesen(datei);
-    if (!stellung)
-        return FEHLER;
-    if (stellung->Trumpf != 0) {
-        std::cerr << datei << ": Trumpf: muss 0 sein (Trumpf noch nicht bestimmt)\n";
-        return FEHLER;
-    }
-    std::cout << TrumpfWaehlen(*stellung, zufall, *von, *bis) << '\n';
+    const auto von = ZahlLesen("ERSTER", erster, 1, ANZAHL_KARTEN);
+    const auto bis = ZahlLesen("LETZTER", letzter, 1, ANZAHL_KARTEN);
+    if (von > bis)
+        throw Aufruffehler("ERSTER: " + std::to_string(von) + " liegt über LETZTER (" + std::to_string(bis) +
+                           "); erlaubt " + Bereich(1, bis));
+    Tischzustand t = PositionLesen(datei);
+    if (t.Trumpf != 0)
+        throw Aufruffehler(datei + ": Trumpf: muss für trumpf 0 sein (Trumpf noch nicht bestimmt)");
+    std::cout << TrumpfWaehlen(t, zufall, static_cast<int>(von), static_cast<int>(bis)) << '\n';
     return 0;
 }
 
 int Wertung(const std::string& datei)
 {
-    auto stellung = PositionLesen(datei);
-    if (!stellung)
-        return FEHLER;
-    Tischzustand& t = *stellung;
-    if (t.Trumpf < 1) {
-        std::cerr << datei << ": Trumpf: muss 1..5 sein\n";
-        return FEHLER;
-    }
+    Tischzustand t = PositionLesen(datei);
+    if (t.Trumpf < 1)
+        throw Aufruffehler(datei + ": Trumpf: muss für wertung 1..5 sein");
     Zufallsquelle zufall(1);
     StillerBildschirm bildschirm;
     ArbeitsSpeicher speicher;
@@ -165,21 +279,74 @@ int Wertung(const std::string& datei)
     return 0;
 }
 
+// The match store of self-play keeps only the latest value of each key; a long
+// run must not grow with every write, as ArbeitsSpeicher's record of them would.
+class PartieSpeicher : public Speicher {
+public:
+    std::optional<std::string> Lesen(const std::string& schluessel) const override
+    {
+        const auto it = werte_.find(schluessel);
+        return it == werte_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void Schreiben(const std::string& schluessel, const std::string& text) override { werte_[schluessel] = text; }
+
+private:
+    std::map<std::string, std::string> werte_;
+};
+
+// Decision times as counts per bucket, so that the median needs no list of
+// every sample and a run of any length keeps the same memory: 10 ns buckets
+// below 100 µs, 1 µs buckets below 10 ms, and one bucket for anything longer.
+class Zeitverteilung {
+public:
+    void Eintragen(std::chrono::nanoseconds dauer)
+    {
+        const auto ns = static_cast<std::uint64_t>(std::max<std::int64_t>(dauer.count(), 0));
+        const std::size_t fach = ns < FEIN_BIS   ? ns / FEIN
+                                 : ns < GROB_BIS ? FEIN_FAECHER + (ns - FEIN_BIS) / GROB
+                                                 : faecher_.size() - 1;
+        ++faecher_[fach];
+        ++anzahl_;
+    }
+
+    // The sample in the middle (the upper one of an even count), read as the
+    // middle of its bucket; the last bucket reads as its lower bound.
+    double MedianMikrosekunden() const
+    {
+        std::uint64_t bisher = 0;
+        for (std::size_t fach = 0; fach < faecher_.size(); ++fach) {
+            bisher += faecher_[fach];
+            if (bisher > anzahl_ / 2) {
+                const double ns = fach < FEIN_FAECHER ? (static_cast<double>(fach) + 0.5) * FEIN
+                                  : fach + 1 < faecher_.size()
+                                      ? FEIN_BIS + (static_cast<double>(fach - FEIN_FAECHER) + 0.5) * GROB
+                                      : GROB_BIS;
+                return ns / 1000.0;
+            }
+        }
+        return 0;
+    }
+
+private:
+    static constexpr std::uint64_t FEIN = 10, FEIN_BIS = 100'000;
+    static constexpr std::uint64_t GROB = 1'000, GROB_BIS = 10'000'000;
+    static constexpr std::size_t FEIN_FAECHER = FEIN_BIS / FEIN;
+    std::vector<std::uint64_t> faecher_ = std::vector<std::uint64_t>(FEIN_FAECHER + (GROB_BIS - FEIN_BIS) / GROB + 1);
+    std::uint64_t anzahl_ = 0;
+};
+
 // Self-play through the very flow of the game: the human's cards are played by
 // the computer player as under auto-play, every dialog is answered by the
-// script (trump: the suggestion; results: go on).
+// script (trump: the suggestion; results: go on). Memory stays the same however
+// many games are played: nothing is kept per game or per decision.
 int Partie(const Aufruf& aufruf)
 {
-    if (aufruf.spiele < 1 || !aufruf.saat) {
-        std::cerr << "partie braucht --spiele N und --seed S\n";
-        return FEHLER;
-    }
     Tischzustand t;
     t.Einst.Animation = false;
     t.Einst.Skatregeln = aufruf.skatregeln;
     Zufallsquelle zufall(*aufruf.saat);
     StillerBildschirm bildschirm;
-    ArbeitsSpeicher speicher;
+    PartieSpeicher speicher;
     Computerspieler computer(t, zufall, bildschirm);
     Spielablauf ablauf(t, zufall, bildschirm, speicher, computer);
     bildschirm.ablauf = &ablauf;
@@ -189,19 +356,17 @@ int Partie(const Aufruf& aufruf)
     std::string bruch;
     std::uint64_t signatur = 1469598103934665603ULL;  // FNV-1a over every card and trump
     const auto merken = [&](std::uint64_t wert) { signatur = (signatur ^ wert) * 1099511628211ULL; };
-    std::vector<float> dauer;
-    dauer.reserve(static_cast<std::size_t>(aufruf.spiele) * 32);
+    Zeitverteilung dauer;
+    const auto staerke = aufruf.staerke.value_or(std::pair{2, 2});
     std::chrono::steady_clock::time_point anfang;
     int fehlerVorher = 0;
 
     ablauf.VorEntscheidung = [&] {
-        t.Einst.Staerke = static_cast<std::int16_t>(t.AmZug == MENSCH ? aufruf.staerkeMensch : aufruf.staerkeComputer);
+        t.Einst.Staerke = static_cast<std::int16_t>(t.AmZug == MENSCH ? staerke.first : staerke.second);
         fehlerVorher = bildschirm.programmfehler;
         anfang = std::chrono::steady_clock::now();
     };
-    ablauf.NachEntscheidung = [&] {
-        dauer.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - anfang).count());
-    };
+    ablauf.NachEntscheidung = [&] { dauer.Eintragen(std::chrono::steady_clock::now() - anfang); };
     ablauf.VorKarteSpielen = [&](int slot) {
         merken(static_cast<std::uint64_t>(slot));
         // A card that is not an open card of the player to act, or that does not
@@ -229,7 +394,7 @@ int Partie(const Aufruf& aufruf)
     const auto start = std::chrono::steady_clock::now();
     ablauf.StartVorbereiten();
     ablauf.NeuePartie();
-    while (spiele < aufruf.spiele && bruch.empty()) {
+    while (spiele < *aufruf.spiele && bruch.empty()) {
         const long vorher = spiele;
         if (t.AmZug == MENSCH && !t.AutomatischSpielen)
             ablauf.AutomatikUmschalten();
@@ -240,16 +405,14 @@ int Partie(const Aufruf& aufruf)
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::sort(dauer.begin(), dauer.end());
-    const double median = dauer.empty() ? 0 : dauer[dauer.size() / 2];
     const auto mittel = [&](long summe) { return spiele ? static_cast<double>(summe) / static_cast<double>(spiele) : 0.0; };
     std::printf("Spiele=%ld\nSiege1=%ld\nSiege2=%ld\nRemis=%ld\nAugen1=%.2f\nAugen2=%.2f\nRegelverstoesse=%ld\n"
                 "Programmfehler=%d\nZugMedianMikrosekunden=%.3f\nSpieleProSekunde=%.0f\nSignatur=%016llx\n",
                 spiele, siege[1], siege[2], siege[0], mittel(augen[1]), mittel(augen[2]), verstoesse,
-                bildschirm.programmfehler, median, sekunden > 0 ? static_cast<double>(spiele) / sekunden : 0.0,
+                bildschirm.programmfehler, dauer.MedianMikrosekunden(), sekunden > 0 ? static_cast<double>(spiele) / sekunden : 0.0,
                 static_cast<unsigned long long>(signatur));
     if (!bruch.empty()) {
-        std::cerr << "Invariante verletzt: " << bruch << '\n';
+        std::cerr << EineZeile("Invariante verletzt: " + bruch) << '\n';
         return 1;
     }
     return 0;
@@ -259,18 +422,27 @@ int Partie(const Aufruf& aufruf)
 
 int main(int argc, char* argv[])
 {
-    const auto aufruf = Zerlegen(argc, argv);
-    if (!aufruf || aufruf->argumente.empty())
-        return Gebrauch();
-    Zufallsquelle zufall(aufruf->saat ? *aufruf->saat : Zufallsquelle::SaatAusTageszeit());
-    const auto& a = aufruf->argumente;
-    if (a[0] == "zug" && a.size() == 2)
-        return Zug(a[1], zufall);
-    if (a[0] == "trumpf" && a.size() == 4)
-        return Trumpf(a[1], a[2], a[3], zufall);
-    if (a[0] == "wertung" && a.size() == 2)
-        return Wertung(a[1]);
-    if (a[0] == "partie" && a.size() == 1)
-        return Partie(*aufruf);
-    return Gebrauch();
+    // Whatever goes wrong ends in one line and status 2, never in an abort.
+    try {
+        const auto aufruf = Zerlegen(argc, argv);
+        if (!aufruf)
+            return Gebrauch();
+        const auto& a = aufruf->argumente;
+        const std::string_view befehl = aufruf->befehl->name;
+        if (befehl == "partie")
+            return Partie(*aufruf);
+        if (befehl == "wertung")
+            return Wertung(a[0]);
+        Zufallsquelle zufall(aufruf->saat ? *aufruf->saat : Zufallsquelle::SaatAusTageszeit());
+        if (befehl == "zug")
+            return Zug(a[0], zufall);
+        return Trumpf(a[0], a[1], a[2], zufall);
+    } catch (const Aufruffehler& fehler) {
+        std::cerr << EineZeile(fehler.what()) << '\n';
+    } catch (const std::exception& fehler) {
+        std::cerr << EineZeile(std::string("Abbruch: ") + fehler.what()) << '\n';
+    } catch (...) {
+        std::cerr << "Abbruch: unbekannter Fehler\n";
+    }
+    return FEHLER;
 }
