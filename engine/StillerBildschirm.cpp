@@ -156,6 +156,7 @@ void StillerBildschirm::Mauszeiger(Zeiger zeiger)
 }
 void StillerBildschirm::BefehlAktiv(Befehl befehl, bool aktiv)
 {
+    befehlAktiv[static_cast<int>(befehl)] = aktiv;
     if (protokollieren)
         Notieren("BefehlAktiv " + Z(static_cast<int>(befehl)) + " " + Z(aktiv));
 }

@@ -40,6 +40,7 @@ public:
     int programmfehler = 0;
     std::vector<int> programmfehlerNummern;
     std::string titel;
+    bool befehlAktiv[6] = {};
     bool symbolAktiv[7] = {};
     bool symbolBild[7] = {};
     std::vector<std::string> meldungen;
