@@ -27,7 +27,8 @@ const char* const TIPP_FORTSETZEN = "Fortsetzen des letzten Spiels";
 const char* const TEXT_WILLKOMMEN = "Beim nächsten Start nicht mehr anzeigen";
 const char* const TIPP_WILLKOMMEN = "Dieses Fenster zukünftig nicht mehr anzeigen";
 
-const QString BANNER = QStringLiteral(":/bilder/start_kaskverlauf.svg");
+// The banner picture StartVerlauf over the top of the screen.
+const QString StartVerlauf = QStringLiteral(":/bilder/start_verlauf.svg");
 constexpr int BANNER_HOEHE = 64;
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp)
@@ -100,7 +101,7 @@ frmStart::frmStart(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
         setWindowIcon(parent->windowIcon());
     setWindowTitle(QString::fromStdString(t.ProgrammTitel));
     FormZentrieren(this, 0);
-    imgverlauf_->setPixmap(Kartenbilder::Bild(BANNER, imgverlauf_->size()));
+    imgverlauf_->setPixmap(Kartenbilder::Bild(StartVerlauf, imgverlauf_->size()));
     WillkommenAlt = t.Einst.Willkommen;
     chkWillkommen_->setChecked(!t.Einst.Willkommen);
     connect(chkWillkommen_, &QCheckBox::toggled, this, [this](bool angekreuzt) { t.Einst.Willkommen = !angekreuzt; });
