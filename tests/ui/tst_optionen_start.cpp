@@ -90,6 +90,7 @@ private slots:
 
     void beschriftungen_data();
     void beschriftungen();
+    void zugriffstasten();
     void optionenFenster();
     void anzeigenUndUebernehmen();
     void kopplung_data();
@@ -132,7 +133,7 @@ void OptionenStartTest::beschriftungen_data()
     zeile("labName1", "&Computer:");
     zeile("labName2", "A&nwender:");
     zeile("labName3", "&Vorhand:");
-    zeile("Frame1", "To&n:");
+    zeile("Frame1", "&Ton:");
     zeile("chkGeraeusch", "Geräusche");
     zeile("chkSprache", "Sprachausgabe");
     zeile("Frame2", "S&pielstärke:");
@@ -142,26 +143,26 @@ void OptionenStartTest::beschriftungen_data()
     zeile("txtPunkte", "30", "Wert zwischen 1 und 999999 Punkte");
     zeile("Label2", "Punkte", "Wert zwischen 1 und 999999 Punkte");
     zeile("Frame3", "&Sonderpunkte für:");
-    zeile("chkSchneider", "Schneider", "Schneider bei weniger als 31 Punkte");
-    zeile("chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinen Stich");
+    zeile("chkSchneider", "Schneider", "Schneider bei weniger als 31 Augen");
+    zeile("chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinem Stich");
     zeile("chkGrand", "Grand", "Grand (Buben sind Trumpf)");
     zeile("chkSkat", "Sp&ielabrechnung nach Skatregeln");
     zeile("Frame4", "Spi&elregeln:");
     zeile("chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich");
-    zeile("chkRemis", "Remis zulässig", "Unentschieden (60:60 Punkte)");
+    zeile("chkRemis", "Remis zulässig", "Unentschieden (60:60 Augen)");
     zeile("Frame5", "&Kartensatz");
     zeile("optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz");
     zeile("optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln");
     zeile("chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen");
-    zeile("chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesammten Spiels auch über Tastatur möglich");
+    zeile("chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesamten Spiels auch über Tastatur möglich");
     zeile("chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche");
-    zeile("chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen");
+    zeile("chkWillkommen", "&Startbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen");
     zeile("chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen");
     zeile("Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen");
     zeile("sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen");
     zeile("Command3", "OK", "Änderungen übernehmen und Fenster schließen");
     zeile("Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen");
-    zeile("cmdWiderrufen", "Widerrufen", "Änderungen Rückgängig machen");
+    zeile("cmdWiderrufen", "Widerrufen", "Änderungen rückgängig machen");
 }
 
 void OptionenStartTest::beschriftungen()
@@ -184,6 +185,51 @@ void OptionenStartTest::beschriftungen()
         gezeigt = e->text();
     QCOMPARE(gezeigt, text);
     QCOMPARE(w->toolTip(), tipp);
+}
+
+void OptionenStartTest::zugriffstasten()
+{
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    auto* tabs = Kind<QTabWidget>(dlg, "TabStrip1");
+    QStringList doppelt;
+    QStringList ohneZiel;
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        for (int seite = 0; seite < tabs->count(); ++seite) {
+            tabs->setCurrentIndex(seite);
+            // Alt letter -> the control that shows it; the tabs' letters act on every page.
+            QMap<QString, QString> vergeben;
+            const auto eintragen = [&](const QString& wer, const QString& text) {
+                const QString taste = QKeySequence::mnemonic(text).toString();
+                if (taste.isEmpty())
+                    return;
+                if (vergeben.contains(taste))
+                    doppelt << QStringLiteral("%1: %2 %3 %4").arg(tabs->tabText(seite), taste, vergeben[taste], wer);
+                vergeben[taste] = wer;
+            };
+            for (int reiter = 0; reiter < tabs->count(); ++reiter)
+                eintragen(QStringLiteral("Reiter %1").arg(reiter + 1), tabs->tabText(reiter));
+            for (QWidget* w : dlg.findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    if (!QKeySequence::mnemonic(l->text()).isEmpty() && !l->buddy())
+                        ohneZiel << l->objectName();
+                    eintragen(l->objectName(), l->text());
+                } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+                    eintragen(k->objectName(), k->text());
+                } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                    eintragen(g->objectName(), g->title());
+                }
+            }
+            QVERIFY(vergeben.size() >= 7);  // the walk saw the page's own controls
+        }
+        Knopf(dlg, "Command2")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join(u'\n')));
+    QVERIFY2(ohneZiel.isEmpty(), qPrintable(ohneZiel.join(u' ')));
 }
 
 void OptionenStartTest::optionenFenster()
