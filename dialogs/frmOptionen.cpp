@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,10 @@ constexpr int PUNKTE_LAENGE = 6;
 
 const char* const TAB_TEXTE[] = {"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung"};
 const char* const AUSSPIELER[] = {"Mensch", "Computer", "Zufällig bestimmen"};
+const char* const TEXT_KEIN_AUDIO = "Kein Audioausgang gefunden";
+const char* const TIPP_KEIN_AUDIO =
+    "Kein Audioausgang gefunden. Die Sprachausgabe ist in dieser Sitzung aus; "
+    "die gespeicherte Einstellung bleibt erhalten.";
 
 // Every caption and tooltip of the dialog, by control name.
 struct Beschriftung {
@@ -179,6 +184,15 @@ frmOptionen::frmOptionen(Tischzustand& tisch, Speicher& speicher, QWidget* paren
     labName_[2]->setBuddy(txtName_[1]);
     labName_[3]->setBuddy(comAusspieler_);
     Label1_->setBuddy(txtPunkte_);
+    // Without a sound output speech is off for the run: the box says why instead of taking a change.
+    const bool keinAudio = t.Einst.SpracheGespeichert.has_value();
+    labKeinAudio_->setText(QString::fromUtf8(TEXT_KEIN_AUDIO));
+    labKeinAudio_->setVisible(keinAudio);
+    if (keinAudio) {
+        chkSprache_->setEnabled(false);
+        chkSprache_->setToolTip(QString::fromUtf8(TIPP_KEIN_AUDIO));
+        labKeinAudio_->setToolTip(QString::fromUtf8(TIPP_KEIN_AUDIO));
+    }
     // The computer's name comes first on the page, so it comes first in the tab chain too.
     setTabOrder(txtName_[2], txtName_[1]);
     setTabOrder(txtName_[1], comAusspieler_);
@@ -230,9 +244,15 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     Frame_[1] = Anlegen<QGroupBox>(seite, "Frame1");
     chkGeraeusch_ = Anlegen<QCheckBox>(Frame_[1], "chkGeraeusch");
     chkSprache_ = Anlegen<QCheckBox>(Frame_[1], "chkSprache");
+    labKeinAudio_ = Anlegen<QLabel>(Frame_[1], "labKeinAudio");
+    labKeinAudio_->setWordWrap(true);
+    // Under the text of the speech box it belongs to.
+    labKeinAudio_->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                             style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
     auto* ton = new QVBoxLayout(Frame_[1]);
     ton->addWidget(chkGeraeusch_);
     ton->addWidget(chkSprache_);
+    ton->addWidget(labKeinAudio_);
 
     Frame_[2] = Anlegen<QGroupBox>(seite, "Frame2");
     for (int i = 1; i <= 2; ++i)

@@ -63,6 +63,7 @@ private:
     QGroupBox* Frame_[6] = {};
     QCheckBox* chkGeraeusch_ = nullptr;
     QCheckBox* chkSprache_ = nullptr;
+    QLabel* labKeinAudio_ = nullptr;  // shown when the machine has no sound output
     QRadioButton* optSpielstaerke_[3] = {};
     QLabel* Label1_ = nullptr;
     QLineEdit* txtPunkte_ = nullptr;

@@ -1,5 +1,7 @@
+#include "EinstellungenLaden.h"
 #include "Speicher.h"
 #include "Tischzustand.h"
+#include "Wiedergabegeraete.h"
 #include "frmOptionen.h"
 #include "frmStart.h"
 
@@ -42,6 +44,15 @@ int Ausfuehren(QDialog& dialog, const std::function<void()>& aktion)
             dialog.done(-1);
     });
     return dialog.exec();
+}
+
+// A click of the pointer on a check box or option button, on its indicator.
+void Anklicken(QAbstractButton* knopf)
+{
+    QStyleOptionButton option;
+    option.initFrom(knopf);
+    const QRect zeichen = knopf->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, zeichen.center());
 }
 
 // The next widget the Tab key reaches from w.
@@ -99,6 +110,8 @@ private slots:
     void punkte();
     void punkteTippen();
     void okOhneAenderung();
+    void spracheOhneAudio_data();
+    void spracheOhneAudio();
     void nurStaerke();
     void widerrufen();
     void escape();
@@ -480,6 +493,51 @@ void OptionenStartTest::okOhneAenderung()
     QVERIFY(!dlg.Geaendert());
     QVERIFY(s.Schreibfolge().empty());
     QVERIFY(t.Einst == vorher);
+}
+
+void OptionenStartTest::spracheOhneAudio_data()
+{
+    QTest::addColumn<bool>("geraet");
+    QTest::addColumn<QString>("klicks");
+    QTest::addColumn<QString>("gespeichert");  // "Sprache" after OK
+    // Speech is stored on.
+    QTest::newRow("ohne Gerät, andere Option") << false << "chkAugen" << "-1";
+    QTest::newRow("ohne Gerät, Klick auf Sprache") << false << "chkSprache chkAugen" << "-1";
+    QTest::newRow("mit Gerät, andere Option") << true << "chkAugen" << "-1";
+    QTest::newRow("mit Gerät, Sprache aus") << true << "chkSprache" << "0";
+}
+
+void OptionenStartTest::spracheOhneAudio()
+{
+    QFETCH(bool, geraet);
+    QFETCH(QString, klicks);
+    QFETCH(QString, gespeichert);
+    ArbeitsSpeicher s;
+    s.Schreiben("Sprache", "-1");
+    Tischzustand t;
+    EinstellungenLaden(t, s, FesteWiedergabegeraete(geraet));
+    frmOptionen dlg(t, s);
+    auto* sprache = Box(dlg, "chkSprache");
+    auto* hinweis = Kind<QLabel>(dlg, "labKeinAudio");
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QCOMPARE(sprache->isEnabled(), geraet);
+        QCOMPARE(sprache->isChecked(), geraet);
+        QCOMPARE(hinweis->isVisible(), !geraet);
+        if (!geraet) {
+            QCOMPARE(hinweis->text(), QStringLiteral("Kein Audioausgang gefunden"));
+            QVERIFY(sprache->toolTip().startsWith(QStringLiteral("Kein Audioausgang gefunden.")));
+            QVERIFY(sprache->geometry().bottom() < hinweis->geometry().top());
+            QVERIFY(sprache->parentWidget()->rect().contains(hinweis->geometry()));
+        }
+        for (const QString& name : klicks.split(' '))
+            Anklicken(Box(dlg, name));
+        QVERIFY(dlg.Geaendert());
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(t.Einst.Augen, !klicks.contains(QStringLiteral("chkAugen")));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(1 + 22));
+    QCOMPARE(QString::fromStdString(s.Werte().at("Sprache")), gespeichert);
 }
 
 void OptionenStartTest::nurStaerke()
