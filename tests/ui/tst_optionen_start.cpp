@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <functional>
@@ -108,7 +110,7 @@ private slots:
     void kopplung();
     void punkte_data();
     void punkte();
-    void punkteTippen();
+    void punkteFreiBearbeiten();
     void okOhneAenderung();
     void spracheOhneAudio_data();
     void spracheOhneAudio();
@@ -412,72 +414,126 @@ void OptionenStartTest::kopplung()
 
 void OptionenStartTest::punkte_data()
 {
-    QTest::addColumn<QString>("eingabe");
-    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<QString>("eingabe");   // typed over the whole field
+    QTest::addColumn<QString>("weiter");    // Tab, Enter, or a click on OK
+    QTest::addColumn<QString>("erwartet");  // the field afterwards
+    QTest::addColumn<bool>("abgewiesen");
     // The current Punkte are 45.
-    QTest::newRow("ganze Zahl") << "120" << "120";
-    QTest::newRow("Nachkommastellen") << "12.7" << "12";
-    QTest::newRow("Buchstaben dahinter") << "12a" << "12";
-    QTest::newRow("führende Nullen") << "007" << "7";
-    QTest::newRow("Leerzeichen davor") << " 8" << "8";
-    QTest::newRow("größter Wert") << "999999" << "999999";
-    QTest::newRow("Eins") << "1" << "1";
-    QTest::newRow("Null") << "0" << "45";
-    QTest::newRow("leer") << "" << "45";
-    QTest::newRow("unter eins") << "0.9" << "45";
-    QTest::newRow("negativ") << "-5" << "45";
-    QTest::newRow("Buchstaben davor") << "a12" << "45";
+    QTest::newRow("Zahl, Tab") << "120" << "Tab" << "120" << false;
+    QTest::newRow("Zahl, OK") << "120" << "OK" << "120" << false;
+    QTest::newRow("Zahl, Enter") << "77" << "Enter" << "77" << false;
+    QTest::newRow("führende Nullen") << "007" << "Tab" << "7" << false;
+    QTest::newRow("Leerzeichen davor") << " 8" << "OK" << "8" << false;
+    QTest::newRow("Eins") << "1" << "Tab" << "1" << false;
+    QTest::newRow("größter Wert") << "999999" << "OK" << "999999" << false;
+    QTest::newRow("siebte Ziffer geht nicht hinein") << "1234567" << "Tab" << "123456" << false;
+    QTest::newRow("Null, Tab") << "0" << "Tab" << "45" << true;
+    QTest::newRow("Null, OK") << "0" << "OK" << "45" << true;
+    QTest::newRow("leer, Tab") << "" << "Tab" << "45" << true;
+    QTest::newRow("leer, Enter") << "" << "Enter" << "45" << true;
+    QTest::newRow("negativ") << "-5" << "Tab" << "45" << true;
+    QTest::newRow("Nachkommastellen") << "12.7" << "OK" << "45" << true;
+    QTest::newRow("Buchstaben dahinter") << "12a" << "Tab" << "45" << true;
+    QTest::newRow("Buchstaben davor") << "a12" << "Enter" << "45" << true;
 }
 
 void OptionenStartTest::punkte()
 {
     QFETCH(QString, eingabe);
+    QFETCH(QString, weiter);
     QFETCH(QString, erwartet);
+    QFETCH(bool, abgewiesen);
     Tischzustand t;
     t.Einst.Punkte = 45;
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
+    QSignalSpy piep(&dlg, &frmOptionen::Abgewiesen);
     auto* box = Kind<QLineEdit>(dlg, "txtPunkte");
-    QCOMPARE(box->text(), QStringLiteral("45"));
-    box->setText(eingabe);
-    QCOMPARE(box->text(), erwartet);
-    QVERIFY(dlg.Geaendert());
-    QVERIFY(Knopf(dlg, "cmdWiderrufen")->isEnabled());
-    QCOMPARE(t.Einst.Punkte, 45);
+    auto* ok = Knopf(dlg, "Command3");
+    auto* tabs = Kind<QTabWidget>(dlg, "TabStrip1");
+    bool offen = false;
+    QString gezeigt;
+    QWidget* fokus = nullptr;
+    QString markiert;
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), eingabe);
+        QCOMPARE(piep.count(), 0);  // no check while typing
+        if (weiter == "OK")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), weiter == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        offen = dlg.isVisible();
+        gezeigt = box->text();
+        fokus = QApplication::focusWidget();
+        markiert = box->selectedText();
+        if (offen)
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(gezeigt, erwartet);
+    QCOMPARE(piep.count(), abgewiesen ? 1 : 0);
+    if (weiter == "Tab") {
+        // The focus goes on where the player sent it, refused or not.
+        QVERIFY(offen);
+        QCOMPARE(fokus->objectName(), QStringLiteral("chkSchneider"));
+    } else {
+        // OK refuses to close on a refused value and leaves it selected in the field.
+        QCOMPARE(offen, abgewiesen);
+        if (abgewiesen) {
+            QCOMPARE(fokus, box);
+            QCOMPARE(markiert, erwartet);
+        }
+    }
+    QCOMPARE(t.Einst.Punkte, erwartet.toInt());
+    QCOMPARE(s.Werte().at("Punkte"), erwartet.toStdString());
 }
 
-void OptionenStartTest::punkteTippen()
+void OptionenStartTest::punkteFreiBearbeiten()
 {
     Tischzustand t;
     t.Einst.Punkte = 45;
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
+    QSignalSpy piep(&dlg, &frmOptionen::Abgewiesen);
     auto* box = Kind<QLineEdit>(dlg, "txtPunkte");
     QStringList gesehen;
+    const auto tippen = [&](const QString& tasten) {
+        QTest::keyClicks(QApplication::focusWidget(), tasten);
+        gesehen << box->text();
+    };
+    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mod);
+        gesehen << box->text();
+    };
     const int ergebnis = Ausfuehren(dlg, [&] {
-        Kind<QTabWidget>(dlg, "TabStrip1")->setCurrentIndex(1);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_0);
-        gesehen << box->text();
-        QTest::keyClick(box, Qt::Key_End);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        gesehen << box->text();
-        box->selectAll();
-        QTest::keyClicks(box, "12a");
-        gesehen << box->text();
-        QTest::keyClicks(box, "34567");
-        gesehen << box->text();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        Knopf(dlg, "Command3")->click();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        // Alt+B opens the page "A&brechnung", which puts the focus into the field.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+        taste(Qt::Key_A, Qt::ControlModifier);
+        taste(Qt::Key_Backspace);
+        tippen("3");
+        taste(Qt::Key_Backspace);
+        tippen("250");
+        taste(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        // Back by a click into the field; a refused entry brings back 250, not 45.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), box);
+        taste(Qt::Key_A, Qt::ControlModifier);
+        tippen("x");
+        taste(Qt::Key_Tab);
+        QTest::mouseClick(Knopf(dlg, "Command3"), Qt::LeftButton);
     });
     QCOMPARE(ergebnis, int(QDialog::Accepted));
-    QCOMPARE(gesehen, (QStringList{"45", "45", "12", "123456"}));
-    QCOMPARE(t.Einst.Punkte, 12);
-    QCOMPARE(s.Werte().at("Punkte"), std::string("12"));
+    QCOMPARE(gesehen, (QStringList{"45", "", "3", "", "250", "250", "250", "x", "250"}));
+    QCOMPARE(piep.count(), 1);
+    QCOMPARE(t.Einst.Punkte, 250);
 }
 
 void OptionenStartTest::okOhneAenderung()
@@ -636,16 +692,22 @@ void OptionenStartTest::abbrechen()
     const Einstellungen vorher = t.Einst;
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
+    QSignalSpy piep(&dlg, &frmOptionen::Abgewiesen);
     const int ergebnis = Ausfuehren(dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Kind<QLineEdit>(dlg, "txtName1")->setText("Otto");
-        Kind<QLineEdit>(dlg, "txtPunkte")->setText("77");
         Box(dlg, "chkSkat")->click();
+        // A refused points value left in the field: leaving drops it without a beep.
+        Kind<QTabWidget>(dlg, "TabStrip1")->setCurrentIndex(1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "0");
         if (perKnopf)
-            Knopf(dlg, "Command2")->click();
+            QTest::mouseClick(Knopf(dlg, "Command2"), Qt::LeftButton);
         else
             dlg.close();
     });
     QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QCOMPARE(piep.count(), 0);
     QVERIFY(dlg.Geaendert());
     QVERIFY(t.Einst == vorher);
     QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
