@@ -48,6 +48,18 @@ int Ausfuehren(QDialog& dialog, const std::function<void()>& aktion)
     return dialog.exec();
 }
 
+// A store holding keys given as "Schlüssel=Wert" pairs.
+ArbeitsSpeicher SpeicherMit(const QString& paare)
+{
+    ArbeitsSpeicher s;
+    for (const QString& paar : paare.split(u' ', Qt::SkipEmptyParts))
+        s.Schreiben(paar.section(u'=', 0, 0).toStdString(), paar.section(u'=', 1).toStdString());
+    return s;
+}
+
+// The match as it is saved after its fourth game.
+const QString GESPEICHERTE_PARTIE = QStringLiteral("Punkte1=12 Punkte2=20 SpielNr=4 Vorhand=2");
+
 // A click of the pointer on a check box or option button, on its indicator.
 void Anklicken(QAbstractButton* knopf)
 {
@@ -126,6 +138,8 @@ private slots:
     void startwahl_data();
     void startwahl();
     void startOhneWahl();
+    void fortsetzen_data();
+    void fortsetzen();
     void willkommen_data();
     void willkommen();
 };
@@ -744,7 +758,7 @@ void OptionenStartTest::tempo()
 void OptionenStartTest::startFenster()
 {
     Tischzustand t;
-    ArbeitsSpeicher s;
+    ArbeitsSpeicher s = SpeicherMit(GESPEICHERTE_PARTIE);
     frmStart dlg(t, s);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("VERO-Tolvarin"));
     QCOMPARE(dlg.size(), QSize(302, 214));
@@ -799,13 +813,14 @@ void OptionenStartTest::startwahl()
     QFETCH(QString, knopf);
     QFETCH(int, wahl);
     Tischzustand t;
-    ArbeitsSpeicher s;
+    ArbeitsSpeicher s = SpeicherMit(GESPEICHERTE_PARTIE);
+    const std::size_t vorher = s.Schreibfolge().size();
     frmStart dlg(t, s);
     QVERIFY(!Box(dlg, "chkWillkommen")->isChecked());
-    const int ergebnis = Ausfuehren(dlg, [&] { Knopf(dlg, knopf)->click(); });
+    const int ergebnis = Ausfuehren(dlg, [&] { QTest::mouseClick(Knopf(dlg, knopf), Qt::LeftButton); });
     QCOMPARE(ergebnis, int(QDialog::Accepted));
     QCOMPARE(dlg.Startwahl(), wahl);
-    QVERIFY(s.Schreibfolge().empty());
+    QCOMPARE(s.Schreibfolge().size(), vorher);
 }
 
 void OptionenStartTest::startOhneWahl()
@@ -822,6 +837,48 @@ void OptionenStartTest::startOhneWahl()
     QCOMPARE(ergebnis, int(QDialog::Rejected));
     QCOMPARE(dlg.Startwahl(), 0);
     QVERIFY(s.Schreibfolge().empty());
+}
+
+void OptionenStartTest::fortsetzen_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<bool>("moeglich");
+    QTest::newRow("gespeicherte Partie") << GESPEICHERTE_PARTIE << true;
+    QTest::newRow("beendete Partie") << "Punkte1=31 Punkte2=20 SpielNr=9 Vorhand=1" << true;
+    QTest::newRow("leerer Speicher") << "" << false;
+    QTest::newRow("nur Optionen") << "Spieler1=Otto Punkte=30 Willkommen=-1" << false;
+    QTest::newRow("ohne Vorhand") << "Punkte1=12 Punkte2=20 SpielNr=4" << false;
+    QTest::newRow("ohne SpielNr") << "Punkte1=12 Punkte2=20 Vorhand=2" << false;
+    QTest::newRow("SpielNr 0") << "Punkte1=0 Punkte2=0 SpielNr=0 Vorhand=1" << false;
+    QTest::newRow("SpielNr unlesbar") << "Punkte1=12 Punkte2=20 SpielNr=vier Vorhand=2" << false;
+}
+
+void OptionenStartTest::fortsetzen()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(bool, moeglich);
+    Tischzustand t;
+    ArbeitsSpeicher s = SpeicherMit(gespeichert);
+    frmStart dlg(t, s);
+    auto* fortsetzen = Knopf(dlg, "Command3");
+    QCOMPARE(fortsetzen->isEnabled(), moeglich);
+    QCOMPARE(fortsetzen->toolTip(), moeglich ? QStringLiteral("Fortsetzen des letzten Spiels")
+                                             : QStringLiteral("Keine gespeicherte Partie vorhanden"));
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        if (moeglich) {
+            QTRY_VERIFY(!dlg.isVisible());  // the letter clicks the button a moment later
+            return;
+        }
+        // Neither the letter nor a click chooses the disabled button.
+        QVERIFY(!fortsetzen->isDown());
+        QTest::mouseClick(fortsetzen, Qt::LeftButton);
+        QVERIFY(dlg.isVisible());
+        QTest::mouseClick(Knopf(dlg, "Command1"), Qt::LeftButton);
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(dlg.Startwahl(), moeglich ? 3 : 1);
 }
 
 void OptionenStartTest::willkommen_data()
@@ -847,7 +904,8 @@ void OptionenStartTest::willkommen()
     QFETCH(bool, nachher);
     Tischzustand t;
     t.Einst.Willkommen = vorher;
-    ArbeitsSpeicher s;
+    ArbeitsSpeicher s = SpeicherMit(GESPEICHERTE_PARTIE);
+    const std::size_t gespeicherteSchluessel = s.Schreibfolge().size();
     {
         frmStart dlg(t, s);
         auto* box = Box(dlg, "chkWillkommen");
@@ -855,17 +913,16 @@ void OptionenStartTest::willkommen()
         Ausfuehren(dlg, [&] {
             for (int i = 0; i < klicks; ++i)
                 box->click();
-            QVERIFY(s.Schreibfolge().empty());  // saved when it closes, not before
+            QCOMPARE(s.Schreibfolge().size(), gespeicherteSchluessel);  // saved when it closes, not before
             if (ende.isEmpty())
                 dlg.close();
             else
-                Knopf(dlg, ende)->click();
+                QTest::mouseClick(Knopf(dlg, ende), Qt::LeftButton);
         });
         QCOMPARE(t.Einst.Willkommen, nachher);
     }
-    QCOMPARE(!s.Schreibfolge().empty(), gespeichert);
+    QCOMPARE(s.Schreibfolge().size() - gespeicherteSchluessel, std::size_t(gespeichert ? 22 : 0));
     if (gespeichert) {
-        QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
         QCOMPARE(s.Werte().at("Willkommen"), std::string(nachher ? "-1" : "0"));
     }
 }
