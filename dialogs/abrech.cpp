@@ -13,6 +13,8 @@ namespace {
 const QString TITEL = QStringLiteral("VERO-Tolvarin");
 const QString TEXT_WEITER = QStringLiteral("&Partie fortsetzen");
 const QString TEXT_LETZTER_STICH = QStringLiteral("&Letzter Stich");
+// The program's icon picture, the same one every window carries.
+const QString imgProgrammIcon = QStringLiteral(":/bilder/vero-tolvarin.svg");
 
 // 4680 x 1485 twips less the frame; the height follows the text.
 constexpr int BREITE = 306;
@@ -46,7 +48,7 @@ abrech::abrech(const Zwischenabrechnung& daten, Kartenbilder& bilder, QWidget* p
     Picture1_ = new QLabel(this);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture1_->setGeometry(12, 12, ICON, ICON);
-    Picture1_->setPixmap(Kartenbilder::Bild(QStringLiteral(":/bilder/vero-tolvarin.svg"), QSize(ICON, ICON)));
+    Picture1_->setPixmap(Kartenbilder::Bild(imgProgrammIcon, QSize(ICON, ICON)));
 
     for (int i = 1; i <= 2; ++i) {
         figur_[i] = new QLabel(this);

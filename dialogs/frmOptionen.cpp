@@ -16,11 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -29,6 +30,10 @@ constexpr int PUNKTE_LAENGE = 6;
 
 const char* const TAB_TEXTE[] = {"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung"};
 const char* const AUSSPIELER[] = {"Mensch", "Computer", "Zufällig bestimmen"};
+const char* const TEXT_KEIN_AUDIO = "Kein Audioausgang gefunden";
+const char* const TIPP_KEIN_AUDIO =
+    "Kein Audioausgang gefunden. Die Sprachausgabe ist in dieser Sitzung aus; "
+    "die gespeicherte Einstellung bleibt erhalten.";
 
 // Every caption and tooltip of the dialog, by control name.
 struct Beschriftung {
@@ -42,7 +47,7 @@ const Beschriftung BESCHRIFTUNGEN[] = {
     {"labName1", "&Computer:", ""},
     {"labName2", "A&nwender:", ""},
     {"labName3", "&Vorhand:", ""},
-    {"Frame1", "To&n:", ""},
+    {"Frame1", "&Ton:", ""},
     {"chkGeraeusch", "Geräusche", ""},
     {"chkSprache", "Sprachausgabe", ""},
     {"Frame2", "S&pielstärke:", ""},
@@ -53,28 +58,28 @@ const Beschriftung BESCHRIFTUNGEN[] = {
     {"txtPunkte", "", "Wert zwischen 1 und 999999 Punkte"},
     {"Label2", "Punkte", "Wert zwischen 1 und 999999 Punkte"},
     {"Frame3", "&Sonderpunkte für:", ""},
-    {"chkSchneider", "Schneider", "Schneider bei weniger als 31 Punkte"},
-    {"chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinen Stich"},
+    {"chkSchneider", "Schneider", "Schneider bei weniger als 31 Augen"},
+    {"chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinem Stich"},
     {"chkGrand", "Grand", "Grand (Buben sind Trumpf)"},
     {"chkSkat", "Sp&ielabrechnung nach Skatregeln", ""},
     {"Frame4", "Spi&elregeln:", ""},
     {"chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich"},
-    {"chkRemis", "Remis zulässig", "Unentschieden (60:60 Punkte)"},
+    {"chkRemis", "Remis zulässig", "Unentschieden (60:60 Augen)"},
 
     {"Frame5", "&Kartensatz", ""},
     {"optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz"},
     {"optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln"},
     {"chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen"},
-    {"chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesammten Spiels auch über Tastatur möglich"},
+    {"chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesamten Spiels auch über Tastatur möglich"},
     {"chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche"},
-    {"chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen"},
+    {"chkWillkommen", "&Startbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen"},
     {"chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen"},
     {"Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen"},
     {"sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen"},
 
     {"Command3", "OK", "Änderungen übernehmen und Fenster schließen"},
     {"Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen"},
-    {"cmdWiderrufen", "Widerrufen", "Änderungen Rückgängig machen"},
+    {"cmdWiderrufen", "Widerrufen", "Änderungen rückgängig machen"},
 };
 
 template <typename W>
@@ -102,27 +107,22 @@ void BeschriftungenSetzen(QWidget* dialog)
     }
 }
 
-// The numeric value at the start of a text, read the way the points box
-// wants it: blanks, a sign, digits and a decimal part; the rest is ignored.
-double ZahlAmAnfang(const QString& text)
+// The points of the match target as typed: a whole number from 1 to 999999,
+// blanks around it allowed; anything else is no value.
+std::optional<std::int32_t> PunkteLesen(const QString& text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const auto ziffer = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
-    while (i < n && text[i] == u' ')
-        ++i;
-    bool negativ = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        negativ = text[i++] == u'-';
-    double wert = 0;
-    for (; ziffer(i); ++i)
-        wert = wert * 10 + (text[i].unicode() - u'0');
-    if (i < n && text[i] == u'.') {
-        double stelle = 0.1;
-        for (++i; ziffer(i); ++i, stelle /= 10)
-            wert += (text[i].unicode() - u'0') * stelle;
+    const QString zahl = text.trimmed();
+    if (zahl.isEmpty() || zahl.size() > PUNKTE_LAENGE)
+        return std::nullopt;
+    std::int32_t wert = 0;
+    for (QChar z : zahl) {
+        if (z < u'0' || z > u'9')
+            return std::nullopt;
+        wert = wert * 10 + (z.unicode() - u'0');
     }
-    return negativ ? -wert : wert;
+    if (wert < PUNKTE_MIN || wert > PUNKTE_MAX)
+        return std::nullopt;
+    return wert;
 }
 
 // The busy pointer for the time of saving.
@@ -179,6 +179,15 @@ frmOptionen::frmOptionen(Tischzustand& tisch, Speicher& speicher, QWidget* paren
     labName_[2]->setBuddy(txtName_[1]);
     labName_[3]->setBuddy(comAusspieler_);
     Label1_->setBuddy(txtPunkte_);
+    // Without a sound output speech is off for the run: the box says why instead of taking a change.
+    const bool keinAudio = t.Einst.SpracheGespeichert.has_value();
+    labKeinAudio_->setText(QString::fromUtf8(TEXT_KEIN_AUDIO));
+    labKeinAudio_->setVisible(keinAudio);
+    if (keinAudio) {
+        chkSprache_->setEnabled(false);
+        chkSprache_->setToolTip(QString::fromUtf8(TIPP_KEIN_AUDIO));
+        labKeinAudio_->setToolTip(QString::fromUtf8(TIPP_KEIN_AUDIO));
+    }
     // The computer's name comes first on the page, so it comes first in the tab chain too.
     setTabOrder(txtName_[2], txtName_[1]);
     setTabOrder(txtName_[1], comAusspieler_);
@@ -230,9 +239,15 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     Frame_[1] = Anlegen<QGroupBox>(seite, "Frame1");
     chkGeraeusch_ = Anlegen<QCheckBox>(Frame_[1], "chkGeraeusch");
     chkSprache_ = Anlegen<QCheckBox>(Frame_[1], "chkSprache");
+    labKeinAudio_ = Anlegen<QLabel>(Frame_[1], "labKeinAudio");
+    labKeinAudio_->setWordWrap(true);
+    // Under the text of the speech box it belongs to.
+    labKeinAudio_->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                             style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
     auto* ton = new QVBoxLayout(Frame_[1]);
     ton->addWidget(chkGeraeusch_);
     ton->addWidget(chkSprache_);
+    ton->addWidget(labKeinAudio_);
 
     Frame_[2] = Anlegen<QGroupBox>(seite, "Frame2");
     for (int i = 1; i <= 2; ++i)
@@ -365,7 +380,8 @@ void frmOptionen::EreignisseVerbinden()
         connect(box, &QCheckBox::toggled, this, [this, box] { SonderpunktClick(box); });
     connect(chkGrandErlaubt_, &QCheckBox::toggled, this, &frmOptionen::chkGrandErlaubtClick);
     connect(chkSkat_, &QCheckBox::toggled, this, &frmOptionen::chkSkatClick);
-    connect(txtPunkte_, &QLineEdit::textChanged, this, &frmOptionen::txtPunkteChange);
+    connect(txtPunkte_, &QLineEdit::textChanged, this, &frmOptionen::AenderungMerken);
+    txtPunkte_->installEventFilter(this);
     connect(sldTempo_, &QSlider::valueChanged, this, &frmOptionen::AenderungMerken);
 
     connect(Command3_, &QPushButton::clicked, this, &frmOptionen::OKClick);
@@ -394,6 +410,7 @@ void frmOptionen::OptionenAnzeigen()
     chkBoxen_->setChecked(e.OK);
     chkWillkommen_->setChecked(e.Willkommen);
     chkAnimation_->setChecked(e.Animation);
+    PunkteZuletzt = e.Punkte;
     txtPunkte_->setText(QString::number(e.Punkte));
     sldTempo_->setValue(10 - e.Animationstempo);
     optKartensatz_[e.Kartensatz == 2 ? 2 : 1]->setChecked(true);
@@ -420,7 +437,7 @@ void frmOptionen::OptionenUebernehmen()
     e.OK = chkBoxen_->isChecked();
     e.Willkommen = chkWillkommen_->isChecked();
     e.Animationstempo = static_cast<std::int16_t>(10 - sldTempo_->value());
-    e.Punkte = static_cast<std::int32_t>(std::floor(ZahlAmAnfang(txtPunkte_->text())));
+    e.Punkte = PunkteLesen(txtPunkte_->text()).value_or(PunkteZuletzt);
     e.Kartensatz = optKartensatz_[2]->isChecked() ? 2 : 1;
 }
 
@@ -484,25 +501,47 @@ void frmOptionen::chkSkatClick()
     AenderungMerken();
 }
 
-void frmOptionen::txtPunkteChange()
+bool frmOptionen::PunktePruefen()
 {
-    if (OptionenLaden)
-        return;
-    const double wert = ZahlAmAnfang(txtPunkte_->text());
-    // Each setText below comes back here once and then finds a valid text.
-    if (wert < 1) {
-        QApplication::beep();
-        txtPunkte_->setText(QString::number(t.Einst.Punkte));
-    } else {
-        const QString ganz = QString::number(static_cast<qint64>(std::floor(wert)));
-        if (ganz != txtPunkte_->text())
-            txtPunkte_->setText(ganz);
+    if (const auto wert = PunkteLesen(txtPunkte_->text())) {
+        PunkteZuletzt = *wert;
+        const QString text = QString::number(*wert);
+        if (text != txtPunkte_->text())
+            txtPunkte_->setText(text);
+        return true;
     }
-    AenderungMerken();
+    // Refused: the last value the field accepted comes back, not a guess at what was meant.
+    QApplication::beep();
+    emit Abgewiesen();
+    txtPunkte_->setText(QString::number(PunkteZuletzt));
+    return false;
+}
+
+bool frmOptionen::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == txtPunkte_ && e->type() == QEvent::FocusOut) {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        // A popup menu or another window takes the focus only for a while. The
+        // dialog's buttons decide themselves: OK checks, Abbrechen and
+        // Widerrufen drop the entry anyway.
+        QWidget* ziel = QApplication::focusWidget();
+        const bool knopf = ziel == Command3_ || ziel == Command2_ || ziel == cmdWiderrufen_;
+        if (isVisible() && grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason && !knopf)
+            PunktePruefen();
+    }
+    return FesterDialog::eventFilter(objekt, e);
 }
 
 void frmOptionen::OKClick()
 {
+    // A refused points value keeps the dialog open on the field, so that the
+    // player sees the value that came back before anything is saved.
+    if (!PunktePruefen()) {
+        TabStrip1_->setCurrentWidget(frarahmen_[2]);
+        txtPunkte_->setFocus(Qt::OtherFocusReason);
+        txtPunkte_->selectAll();
+        return;
+    }
     if (OptionenGeaendert) {
         Sanduhr sanduhr;
         OptionenUebernehmen();

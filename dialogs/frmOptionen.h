@@ -2,6 +2,8 @@
 
 #include "FesterDialog.h"
 
+#include <cstdint>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -18,7 +20,8 @@ struct Tischzustand;
 // The options dialog: three tabs over every option of the game. OK copies the
 // controls into the options and saves them, but only after a change;
 // Abbrechen and the window's close leave the options untouched; Widerrufen
-// puts the controls back to the current options.
+// puts the controls back to the current options. The points field is edited
+// freely and checked when the focus leaves it and on OK.
 class frmOptionen : public FesterDialog {
     Q_OBJECT
 
@@ -32,7 +35,12 @@ public:
     void OptionenUebernehmen();
     void AenderungMerken();
 
+signals:
+    // A points value was refused with a beep and the field got its last value back.
+    void Abgewiesen();
+
 protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -46,7 +54,9 @@ private:
     void SonderpunktClick(QCheckBox* box);
     void chkGrandErlaubtClick();
     void chkSkatClick();
-    void txtPunkteChange();
+    // Checks the points field: a whole number from 1 to 999999 is taken;
+    // anything else beeps and puts back the last value the field took.
+    bool PunktePruefen();
     void OKClick();
     void WiderrufenClick();
 
@@ -54,6 +64,7 @@ private:
     Speicher& speicher_;
     bool OptionenLaden = false;
     bool OptionenGeaendert = false;
+    std::int32_t PunkteZuletzt = 0;  // the last value the points field took
 
     QTabWidget* TabStrip1_ = nullptr;
     QWidget* frarahmen_[4] = {};
@@ -63,6 +74,7 @@ private:
     QGroupBox* Frame_[6] = {};
     QCheckBox* chkGeraeusch_ = nullptr;
     QCheckBox* chkSprache_ = nullptr;
+    QLabel* labKeinAudio_ = nullptr;  // shown when the machine has no sound output
     QRadioButton* optSpielstaerke_[3] = {};
     QLabel* Label1_ = nullptr;
     QLineEdit* txtPunkte_ = nullptr;

@@ -3,6 +3,7 @@
 #include "EinstellungenLaden.h"
 #include "Fenster.h"
 #include "Kartenbilder.h"
+#include "Speicher.h"
 #include "Tischzustand.h"
 
 #include <QCheckBox>
@@ -24,11 +25,23 @@ const char* const TEXT_OPTIONEN = "&Optionen";
 const char* const TIPP_OPTIONEN = "Spieleinstellungen";
 const char* const TEXT_FORTSETZEN = "&Fortsetzen";
 const char* const TIPP_FORTSETZEN = "Fortsetzen des letzten Spiels";
+const char* const TIPP_KEINE_PARTIE = "Keine gespeicherte Partie vorhanden";
 const char* const TEXT_WILLKOMMEN = "Beim nächsten Start nicht mehr anzeigen";
 const char* const TIPP_WILLKOMMEN = "Dieses Fenster zukünftig nicht mehr anzeigen";
 
-const QString BANNER = QStringLiteral(":/bilder/start_kaskverlauf.svg");
+// The banner picture StartVerlauf over the top of the screen.
+const QString StartVerlauf = QStringLiteral(":/bilder/start_verlauf.svg");
 constexpr int BANNER_HOEHE = 64;
+
+// A match counts as saved once a game of it ended: the match writes all its
+// keys after every game, with the number of that game.
+bool PartieGespeichert(const Speicher& speicher)
+{
+    for (const char* schluessel : {"Punkte1", "Punkte2", "SpielNr", "Vorhand"})
+        if (!speicher.Lesen(schluessel))
+            return false;
+    return PartieLesen(speicher).SpielNr > 0;
+}
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp)
 {
@@ -100,7 +113,12 @@ frmStart::frmStart(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
         setWindowIcon(parent->windowIcon());
     setWindowTitle(QString::fromStdString(t.ProgrammTitel));
     FormZentrieren(this, 0);
-    imgverlauf_->setPixmap(Kartenbilder::Bild(BANNER, imgverlauf_->size()));
+    imgverlauf_->setPixmap(Kartenbilder::Bild(StartVerlauf, imgverlauf_->size()));
+    // Without a saved match there is nothing to continue.
+    if (!PartieGespeichert(speicher_)) {
+        Command3_->setEnabled(false);
+        Command3_->setToolTip(QString::fromUtf8(TIPP_KEINE_PARTIE));
+    }
     WillkommenAlt = t.Einst.Willkommen;
     chkWillkommen_->setChecked(!t.Einst.Willkommen);
     connect(chkWillkommen_, &QCheckBox::toggled, this, [this](bool angekreuzt) { t.Einst.Willkommen = !angekreuzt; });
@@ -128,7 +146,12 @@ void frmStart::Entladen()
     // Only a changed switch is worth a write of all settings.
     if (t.Einst.Willkommen != WillkommenAlt) {
         EinstellungenSpeichern(t, speicher_);
-        WillkommenAlt = t.Einst.Willkommen;
+        // Without a saved match there is nothing to continue.
+    if (!PartieGespeichert(speicher_)) {
+        Command3_->setEnabled(false);
+        Command3_->setToolTip(QString::fromUtf8(TIPP_KEINE_PARTIE));
+    }
+    WillkommenAlt = t.Einst.Willkommen;
     }
 }
 

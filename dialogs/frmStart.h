@@ -9,9 +9,10 @@ class QWidget;
 class Speicher;
 struct Tischzustand;
 
-// The start screen: a new match, the options first, or the saved match. The
-// choice is read from Startwahl() after exec(); 0 means it closed without one.
-// Its box switches the screen off for later starts and is saved when it closes.
+// The start screen: a new match, the options first, or the saved match (the
+// button is disabled when the store holds none). The choice is read from
+// Startwahl() after exec(); 0 means it closed without one. Its box switches
+// the screen off for later starts and is saved when it closes.
 class frmStart : public FesterDialog {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The options of the game, one variable per settings key, with the defaults of
 // an empty store. Flags are bool here; the store writes them as "-1" and "0".
@@ -25,6 +26,11 @@ struct Einstellungen {
     bool Tastatur = false;
     std::int16_t Kartensatz = 1;        // 1 French, 2 German deck
     bool Willkommen = true;             // start screen after program start
+
+    // Not a key: set by the loader when the machine has no sound output and
+    // Sprache is off for the run. It holds the stored Sprache, which a save
+    // writes back, so that speech returns once an output exists again.
+    std::optional<bool> SpracheGespeichert;
 
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };

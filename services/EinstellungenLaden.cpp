@@ -135,9 +135,12 @@ void EinstellungenLaden(Tischzustand& t, const Speicher& s, const Wiedergabegera
     e.Kartensatz = GanzzahlOption(s, "Kartensatz", standard.Kartensatz, 1, 2);
     e.Willkommen = FlagOption(s, "Willkommen", standard.Willkommen);
 
-    // 7. Without a sound output speech is off for this run (the store keeps its value).
-    if (!geraete.WaveGeraetVorhanden())
+    // 7. Without a sound output speech is off for this run; the stored value is kept for saving.
+    e.SpracheGespeichert.reset();
+    if (!geraete.WaveGeraetVorhanden()) {
+        e.SpracheGespeichert = e.Sprache;
         e.Sprache = false;
+    }
 }
 
 void EinstellungenSpeichern(const Tischzustand& t, Speicher& s)
@@ -149,7 +152,8 @@ void EinstellungenSpeichern(const Tischzustand& t, Speicher& s)
     s.Schreiben("Staerke", Zahl(e.Staerke));
     s.Schreiben("Punkte", Zahl(e.Punkte));
     s.Schreiben("Ton", Flag(e.Ton));
-    s.Schreiben("Sprache", Flag(e.Sprache));
+    // A speech switched off for want of a sound output is no choice of the player's.
+    s.Schreiben("Sprache", Flag(e.SpracheGespeichert.value_or(e.Sprache)));
     s.Schreiben("Schneider", Flag(e.Schneider));
     s.Schreiben("Schwarz", Flag(e.Schwarz));
     s.Schreiben("Remis", Flag(e.Remis));

@@ -8,8 +8,9 @@ struct Tischzustand;
 
 // Reads every option key into its variable (a missing or unusable value gives
 // the key's default), clears TonAus and switches speech off in memory when the
-// machine has no sound output. Nothing is written while reading. The window
-// then shows the player names and the caption of the sound command.
+// machine has no sound output; the stored speech value is then kept in
+// SpracheGespeichert and saved in its place. Nothing is written while reading.
+// The window then shows the player names and the caption of the sound command.
 void EinstellungenLaden(Tischzustand& t, const Speicher& speicher, const Wiedergabegeraete& geraete);
 
 // Writes every option key from its variable, in the fixed order of the store.

@@ -18,7 +18,8 @@ private slots:
     void initTestCase();
     void speicherLiegtImPruefverzeichnis();
     void leererSpeicherGibtStandardwerte();
-    void ohneWiedergabegeraetKeineSprache();
+    void spracheOhneWiedergabegeraet_data();
+    void spracheOhneWiedergabegeraet();
     void hinUndZurueck_data();
     void hinUndZurueck();
     void schreibreihenfolge();
@@ -74,14 +75,36 @@ void EinstellungenTest::leererSpeicherGibtStandardwerte()
     QVERIFY(!t.TonAus);
 }
 
-void EinstellungenTest::ohneWiedergabegeraetKeineSprache()
+void EinstellungenTest::spracheOhneWiedergabegeraet_data()
 {
+    QTest::addColumn<QString>("gespeichert");  // empty: no key
+    QTest::addColumn<bool>("geraet");
+    QTest::addColumn<bool>("sprache");
+    QTest::addColumn<QString>("geschrieben");
+    QTest::newRow("an, ohne Gerät") << "-1" << false << false << "-1";
+    QTest::newRow("aus, ohne Gerät") << "0" << false << false << "0";
+    QTest::newRow("fehlt, ohne Gerät") << "" << false << false << "-1";
+    QTest::newRow("an, mit Gerät") << "-1" << true << true << "-1";
+    QTest::newRow("aus, mit Gerät") << "0" << true << false << "0";
+}
+
+void EinstellungenTest::spracheOhneWiedergabegeraet()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(bool, geraet);
+    QFETCH(bool, sprache);
+    QFETCH(QString, geschrieben);
     ArbeitsSpeicher speicher;
-    speicher.Schreiben("Sprache", "-1");
+    if (!gespeichert.isEmpty())
+        speicher.Schreiben("Sprache", gespeichert.toStdString());
+    const std::size_t vorher = speicher.Schreibfolge().size();
     Tischzustand t;
-    EinstellungenLaden(t, speicher, FesteWiedergabegeraete(false));
-    QVERIFY(!t.Einst.Sprache);
-    QCOMPARE(*speicher.Lesen("Sprache"), std::string("-1"));  // only in memory
+    EinstellungenLaden(t, speicher, FesteWiedergabegeraete(geraet));
+    QCOMPARE(t.Einst.Sprache, sprache);
+    QCOMPARE(speicher.Schreibfolge().size(), vorher);
+    // Any later save keeps the stored speech: it comes back with a sound output.
+    EinstellungenSpeichern(t, speicher);
+    QCOMPARE(QString::fromStdString(*speicher.Lesen("Sprache")), geschrieben);
 }
 
 void EinstellungenTest::hinUndZurueck_data()

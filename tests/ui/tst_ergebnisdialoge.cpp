@@ -25,7 +25,7 @@ const QString KURZER_TEXT = QStringLiteral(
 Stichanzeige ComputerKamRaus()
 {
     Stichanzeige s;
-    s.titel = "Kaskarel 7. Stich";
+    s.titel = "VERO-Tolvarin 7. Stich";
     s.obereKarte = 24;  // the computer's card
     s.untereKarte = 10;
     s.obererName = "Computer's Karte";
@@ -210,7 +210,7 @@ void ErgebnisdialogeTest::abrechLetzterStich()
     }, haengt);
     QVERIFY(!haengt);
     QVERIFY(blick.offen);
-    QCOMPARE(blick.titel, QStringLiteral("Kaskarel 7. Stich"));
+    QCOMPARE(blick.titel, QStringLiteral("VERO-Tolvarin 7. Stich"));
     QCOMPARE(blick.ergebnisWaehrenddessen, 3);
     QVERIFY(danachOffen);
     QCOMPARE(ergebnis, 1);
@@ -403,7 +403,7 @@ void ErgebnisdialogeTest::endabrechnungLetzterStich()
     }, haengt);
     QVERIFY(!haengt);
     QVERIFY(blick.offen);
-    QCOMPARE(blick.titel, QStringLiteral("Kaskarel 7. Stich"));
+    QCOMPARE(blick.titel, QStringLiteral("VERO-Tolvarin 7. Stich"));
     QCOMPARE(blick.ergebnisWaehrenddessen, 3);
     QVERIFY(danachOffen);
     QCOMPARE(ergebnis, 3);
@@ -480,7 +480,7 @@ void ErgebnisdialogeTest::animationLaeuft()
 void ErgebnisdialogeTest::stichanzeige()
 {
     stichanz dlg(ComputerKamRaus(), bilder_);
-    QCOMPARE(dlg.windowTitle(), QStringLiteral("Kaskarel 7. Stich"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("VERO-Tolvarin 7. Stich"));
     QCOMPARE(dlg.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     // The window menu keeps its close entry.
     QVERIFY(!dlg.property("ohneSchliessen").toBool());

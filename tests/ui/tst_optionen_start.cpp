@@ -1,5 +1,7 @@
+#include "EinstellungenLaden.h"
 #include "Speicher.h"
 #include "Tischzustand.h"
+#include "Wiedergabegeraete.h"
 #include "frmOptionen.h"
 #include "frmStart.h"
 
@@ -12,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <functional>
@@ -42,6 +46,27 @@ int Ausfuehren(QDialog& dialog, const std::function<void()>& aktion)
             dialog.done(-1);
     });
     return dialog.exec();
+}
+
+// A store holding keys given as "Schlüssel=Wert" pairs.
+ArbeitsSpeicher SpeicherMit(const QString& paare)
+{
+    ArbeitsSpeicher s;
+    for (const QString& paar : paare.split(u' ', Qt::SkipEmptyParts))
+        s.Schreiben(paar.section(u'=', 0, 0).toStdString(), paar.section(u'=', 1).toStdString());
+    return s;
+}
+
+// The match as it is saved after its fourth game.
+const QString GESPEICHERTE_PARTIE = QStringLiteral("Punkte1=12 Punkte2=20 SpielNr=4 Vorhand=2");
+
+// A click of the pointer on a check box or option button, on its indicator.
+void Anklicken(QAbstractButton* knopf)
+{
+    QStyleOptionButton option;
+    option.initFrom(knopf);
+    const QRect zeichen = knopf->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, zeichen.center());
 }
 
 // The next widget the Tab key reaches from w.
@@ -90,14 +115,17 @@ private slots:
 
     void beschriftungen_data();
     void beschriftungen();
+    void zugriffstasten();
     void optionenFenster();
     void anzeigenUndUebernehmen();
     void kopplung_data();
     void kopplung();
     void punkte_data();
     void punkte();
-    void punkteTippen();
+    void punkteFreiBearbeiten();
     void okOhneAenderung();
+    void spracheOhneAudio_data();
+    void spracheOhneAudio();
     void nurStaerke();
     void widerrufen();
     void escape();
@@ -110,6 +138,8 @@ private slots:
     void startwahl_data();
     void startwahl();
     void startOhneWahl();
+    void fortsetzen_data();
+    void fortsetzen();
     void willkommen_data();
     void willkommen();
 };
@@ -132,7 +162,7 @@ void OptionenStartTest::beschriftungen_data()
     zeile("labName1", "&Computer:");
     zeile("labName2", "A&nwender:");
     zeile("labName3", "&Vorhand:");
-    zeile("Frame1", "To&n:");
+    zeile("Frame1", "&Ton:");
     zeile("chkGeraeusch", "Geräusche");
     zeile("chkSprache", "Sprachausgabe");
     zeile("Frame2", "S&pielstärke:");
@@ -142,26 +172,26 @@ void OptionenStartTest::beschriftungen_data()
     zeile("txtPunkte", "30", "Wert zwischen 1 und 999999 Punkte");
     zeile("Label2", "Punkte", "Wert zwischen 1 und 999999 Punkte");
     zeile("Frame3", "&Sonderpunkte für:");
-    zeile("chkSchneider", "Schneider", "Schneider bei weniger als 31 Punkte");
-    zeile("chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinen Stich");
+    zeile("chkSchneider", "Schneider", "Schneider bei weniger als 31 Augen");
+    zeile("chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinem Stich");
     zeile("chkGrand", "Grand", "Grand (Buben sind Trumpf)");
     zeile("chkSkat", "Sp&ielabrechnung nach Skatregeln");
     zeile("Frame4", "Spi&elregeln:");
     zeile("chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich");
-    zeile("chkRemis", "Remis zulässig", "Unentschieden (60:60 Punkte)");
+    zeile("chkRemis", "Remis zulässig", "Unentschieden (60:60 Augen)");
     zeile("Frame5", "&Kartensatz");
     zeile("optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz");
     zeile("optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln");
     zeile("chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen");
-    zeile("chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesammten Spiels auch über Tastatur möglich");
+    zeile("chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesamten Spiels auch über Tastatur möglich");
     zeile("chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche");
-    zeile("chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen");
+    zeile("chkWillkommen", "&Startbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen");
     zeile("chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen");
     zeile("Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen");
     zeile("sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen");
     zeile("Command3", "OK", "Änderungen übernehmen und Fenster schließen");
     zeile("Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen");
-    zeile("cmdWiderrufen", "Widerrufen", "Änderungen Rückgängig machen");
+    zeile("cmdWiderrufen", "Widerrufen", "Änderungen rückgängig machen");
 }
 
 void OptionenStartTest::beschriftungen()
@@ -184,6 +214,51 @@ void OptionenStartTest::beschriftungen()
         gezeigt = e->text();
     QCOMPARE(gezeigt, text);
     QCOMPARE(w->toolTip(), tipp);
+}
+
+void OptionenStartTest::zugriffstasten()
+{
+    Tischzustand t;
+    ArbeitsSpeicher s;
+    frmOptionen dlg(t, s);
+    auto* tabs = Kind<QTabWidget>(dlg, "TabStrip1");
+    QStringList doppelt;
+    QStringList ohneZiel;
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        for (int seite = 0; seite < tabs->count(); ++seite) {
+            tabs->setCurrentIndex(seite);
+            // Alt letter -> the control that shows it; the tabs' letters act on every page.
+            QMap<QString, QString> vergeben;
+            const auto eintragen = [&](const QString& wer, const QString& text) {
+                const QString taste = QKeySequence::mnemonic(text).toString();
+                if (taste.isEmpty())
+                    return;
+                if (vergeben.contains(taste))
+                    doppelt << QStringLiteral("%1: %2 %3 %4").arg(tabs->tabText(seite), taste, vergeben[taste], wer);
+                vergeben[taste] = wer;
+            };
+            for (int reiter = 0; reiter < tabs->count(); ++reiter)
+                eintragen(QStringLiteral("Reiter %1").arg(reiter + 1), tabs->tabText(reiter));
+            for (QWidget* w : dlg.findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    if (!QKeySequence::mnemonic(l->text()).isEmpty() && !l->buddy())
+                        ohneZiel << l->objectName();
+                    eintragen(l->objectName(), l->text());
+                } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+                    eintragen(k->objectName(), k->text());
+                } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                    eintragen(g->objectName(), g->title());
+                }
+            }
+            QVERIFY(vergeben.size() >= 7);  // the walk saw the page's own controls
+        }
+        Knopf(dlg, "Command2")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join(u'\n')));
+    QVERIFY2(ohneZiel.isEmpty(), qPrintable(ohneZiel.join(u' ')));
 }
 
 void OptionenStartTest::optionenFenster()
@@ -353,72 +428,126 @@ void OptionenStartTest::kopplung()
 
 void OptionenStartTest::punkte_data()
 {
-    QTest::addColumn<QString>("eingabe");
-    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<QString>("eingabe");   // typed over the whole field
+    QTest::addColumn<QString>("weiter");    // Tab, Enter, or a click on OK
+    QTest::addColumn<QString>("erwartet");  // the field afterwards
+    QTest::addColumn<bool>("abgewiesen");
     // The current Punkte are 45.
-    QTest::newRow("ganze Zahl") << "120" << "120";
-    QTest::newRow("Nachkommastellen") << "12.7" << "12";
-    QTest::newRow("Buchstaben dahinter") << "12a" << "12";
-    QTest::newRow("führende Nullen") << "007" << "7";
-    QTest::newRow("Leerzeichen davor") << " 8" << "8";
-    QTest::newRow("größter Wert") << "999999" << "999999";
-    QTest::newRow("Eins") << "1" << "1";
-    QTest::newRow("Null") << "0" << "45";
-    QTest::newRow("leer") << "" << "45";
-    QTest::newRow("unter eins") << "0.9" << "45";
-    QTest::newRow("negativ") << "-5" << "45";
-    QTest::newRow("Buchstaben davor") << "a12" << "45";
+    QTest::newRow("Zahl, Tab") << "120" << "Tab" << "120" << false;
+    QTest::newRow("Zahl, OK") << "120" << "OK" << "120" << false;
+    QTest::newRow("Zahl, Enter") << "77" << "Enter" << "77" << false;
+    QTest::newRow("führende Nullen") << "007" << "Tab" << "7" << false;
+    QTest::newRow("Leerzeichen davor") << " 8" << "OK" << "8" << false;
+    QTest::newRow("Eins") << "1" << "Tab" << "1" << false;
+    QTest::newRow("größter Wert") << "999999" << "OK" << "999999" << false;
+    QTest::newRow("siebte Ziffer geht nicht hinein") << "1234567" << "Tab" << "123456" << false;
+    QTest::newRow("Null, Tab") << "0" << "Tab" << "45" << true;
+    QTest::newRow("Null, OK") << "0" << "OK" << "45" << true;
+    QTest::newRow("leer, Tab") << "" << "Tab" << "45" << true;
+    QTest::newRow("leer, Enter") << "" << "Enter" << "45" << true;
+    QTest::newRow("negativ") << "-5" << "Tab" << "45" << true;
+    QTest::newRow("Nachkommastellen") << "12.7" << "OK" << "45" << true;
+    QTest::newRow("Buchstaben dahinter") << "12a" << "Tab" << "45" << true;
+    QTest::newRow("Buchstaben davor") << "a12" << "Enter" << "45" << true;
 }
 
 void OptionenStartTest::punkte()
 {
     QFETCH(QString, eingabe);
+    QFETCH(QString, weiter);
     QFETCH(QString, erwartet);
+    QFETCH(bool, abgewiesen);
     Tischzustand t;
     t.Einst.Punkte = 45;
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
+    QSignalSpy piep(&dlg, &frmOptionen::Abgewiesen);
     auto* box = Kind<QLineEdit>(dlg, "txtPunkte");
-    QCOMPARE(box->text(), QStringLiteral("45"));
-    box->setText(eingabe);
-    QCOMPARE(box->text(), erwartet);
-    QVERIFY(dlg.Geaendert());
-    QVERIFY(Knopf(dlg, "cmdWiderrufen")->isEnabled());
-    QCOMPARE(t.Einst.Punkte, 45);
+    auto* ok = Knopf(dlg, "Command3");
+    auto* tabs = Kind<QTabWidget>(dlg, "TabStrip1");
+    bool offen = false;
+    QString gezeigt;
+    QWidget* fokus = nullptr;
+    QString markiert;
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), eingabe);
+        QCOMPARE(piep.count(), 0);  // no check while typing
+        if (weiter == "OK")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), weiter == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        offen = dlg.isVisible();
+        gezeigt = box->text();
+        fokus = QApplication::focusWidget();
+        markiert = box->selectedText();
+        if (offen)
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(gezeigt, erwartet);
+    QCOMPARE(piep.count(), abgewiesen ? 1 : 0);
+    if (weiter == "Tab") {
+        // The focus goes on where the player sent it, refused or not.
+        QVERIFY(offen);
+        QCOMPARE(fokus->objectName(), QStringLiteral("chkSchneider"));
+    } else {
+        // OK refuses to close on a refused value and leaves it selected in the field.
+        QCOMPARE(offen, abgewiesen);
+        if (abgewiesen) {
+            QCOMPARE(fokus, box);
+            QCOMPARE(markiert, erwartet);
+        }
+    }
+    QCOMPARE(t.Einst.Punkte, erwartet.toInt());
+    QCOMPARE(s.Werte().at("Punkte"), erwartet.toStdString());
 }
 
-void OptionenStartTest::punkteTippen()
+void OptionenStartTest::punkteFreiBearbeiten()
 {
     Tischzustand t;
     t.Einst.Punkte = 45;
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
+    QSignalSpy piep(&dlg, &frmOptionen::Abgewiesen);
     auto* box = Kind<QLineEdit>(dlg, "txtPunkte");
     QStringList gesehen;
+    const auto tippen = [&](const QString& tasten) {
+        QTest::keyClicks(QApplication::focusWidget(), tasten);
+        gesehen << box->text();
+    };
+    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mod);
+        gesehen << box->text();
+    };
     const int ergebnis = Ausfuehren(dlg, [&] {
-        Kind<QTabWidget>(dlg, "TabStrip1")->setCurrentIndex(1);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_0);
-        gesehen << box->text();
-        QTest::keyClick(box, Qt::Key_End);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        gesehen << box->text();
-        box->selectAll();
-        QTest::keyClicks(box, "12a");
-        gesehen << box->text();
-        QTest::keyClicks(box, "34567");
-        gesehen << box->text();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        Knopf(dlg, "Command3")->click();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        // Alt+B opens the page "A&brechnung", which puts the focus into the field.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+        taste(Qt::Key_A, Qt::ControlModifier);
+        taste(Qt::Key_Backspace);
+        tippen("3");
+        taste(Qt::Key_Backspace);
+        tippen("250");
+        taste(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        // Back by a click into the field; a refused entry brings back 250, not 45.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), box);
+        taste(Qt::Key_A, Qt::ControlModifier);
+        tippen("x");
+        taste(Qt::Key_Tab);
+        QTest::mouseClick(Knopf(dlg, "Command3"), Qt::LeftButton);
     });
     QCOMPARE(ergebnis, int(QDialog::Accepted));
-    QCOMPARE(gesehen, (QStringList{"45", "45", "12", "123456"}));
-    QCOMPARE(t.Einst.Punkte, 12);
-    QCOMPARE(s.Werte().at("Punkte"), std::string("12"));
+    QCOMPARE(gesehen, (QStringList{"45", "", "3", "", "250", "250", "250", "x", "250"}));
+    QCOMPARE(piep.count(), 1);
+    QCOMPARE(t.Einst.Punkte, 250);
 }
 
 void OptionenStartTest::okOhneAenderung()
@@ -434,6 +563,51 @@ void OptionenStartTest::okOhneAenderung()
     QVERIFY(!dlg.Geaendert());
     QVERIFY(s.Schreibfolge().empty());
     QVERIFY(t.Einst == vorher);
+}
+
+void OptionenStartTest::spracheOhneAudio_data()
+{
+    QTest::addColumn<bool>("geraet");
+    QTest::addColumn<QString>("klicks");
+    QTest::addColumn<QString>("gespeichert");  // "Sprache" after OK
+    // Speech is stored on.
+    QTest::newRow("ohne Gerät, andere Option") << false << "chkAugen" << "-1";
+    QTest::newRow("ohne Gerät, Klick auf Sprache") << false << "chkSprache chkAugen" << "-1";
+    QTest::newRow("mit Gerät, andere Option") << true << "chkAugen" << "-1";
+    QTest::newRow("mit Gerät, Sprache aus") << true << "chkSprache" << "0";
+}
+
+void OptionenStartTest::spracheOhneAudio()
+{
+    QFETCH(bool, geraet);
+    QFETCH(QString, klicks);
+    QFETCH(QString, gespeichert);
+    ArbeitsSpeicher s;
+    s.Schreiben("Sprache", "-1");
+    Tischzustand t;
+    EinstellungenLaden(t, s, FesteWiedergabegeraete(geraet));
+    frmOptionen dlg(t, s);
+    auto* sprache = Box(dlg, "chkSprache");
+    auto* hinweis = Kind<QLabel>(dlg, "labKeinAudio");
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QCOMPARE(sprache->isEnabled(), geraet);
+        QCOMPARE(sprache->isChecked(), geraet);
+        QCOMPARE(hinweis->isVisible(), !geraet);
+        if (!geraet) {
+            QCOMPARE(hinweis->text(), QStringLiteral("Kein Audioausgang gefunden"));
+            QVERIFY(sprache->toolTip().startsWith(QStringLiteral("Kein Audioausgang gefunden.")));
+            QVERIFY(sprache->geometry().bottom() < hinweis->geometry().top());
+            QVERIFY(sprache->parentWidget()->rect().contains(hinweis->geometry()));
+        }
+        for (const QString& name : klicks.split(' '))
+            Anklicken(Box(dlg, name));
+        QVERIFY(dlg.Geaendert());
+        Knopf(dlg, "Command3")->click();
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(t.Einst.Augen, !klicks.contains(QStringLiteral("chkAugen")));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(1 + 22));
+    QCOMPARE(QString::fromStdString(s.Werte().at("Sprache")), gespeichert);
 }
 
 void OptionenStartTest::nurStaerke()
@@ -532,16 +706,22 @@ void OptionenStartTest::abbrechen()
     const Einstellungen vorher = t.Einst;
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
+    QSignalSpy piep(&dlg, &frmOptionen::Abgewiesen);
     const int ergebnis = Ausfuehren(dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Kind<QLineEdit>(dlg, "txtName1")->setText("Otto");
-        Kind<QLineEdit>(dlg, "txtPunkte")->setText("77");
         Box(dlg, "chkSkat")->click();
+        // A refused points value left in the field: leaving drops it without a beep.
+        Kind<QTabWidget>(dlg, "TabStrip1")->setCurrentIndex(1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "0");
         if (perKnopf)
-            Knopf(dlg, "Command2")->click();
+            QTest::mouseClick(Knopf(dlg, "Command2"), Qt::LeftButton);
         else
             dlg.close();
     });
     QCOMPARE(ergebnis, int(QDialog::Rejected));
+    QCOMPARE(piep.count(), 0);
     QVERIFY(dlg.Geaendert());
     QVERIFY(t.Einst == vorher);
     QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
@@ -578,7 +758,7 @@ void OptionenStartTest::tempo()
 void OptionenStartTest::startFenster()
 {
     Tischzustand t;
-    ArbeitsSpeicher s;
+    ArbeitsSpeicher s = SpeicherMit(GESPEICHERTE_PARTIE);
     frmStart dlg(t, s);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("VERO-Tolvarin"));
     QCOMPARE(dlg.size(), QSize(302, 214));
@@ -633,13 +813,14 @@ void OptionenStartTest::startwahl()
     QFETCH(QString, knopf);
     QFETCH(int, wahl);
     Tischzustand t;
-    ArbeitsSpeicher s;
+    ArbeitsSpeicher s = SpeicherMit(GESPEICHERTE_PARTIE);
+    const std::size_t vorher = s.Schreibfolge().size();
     frmStart dlg(t, s);
     QVERIFY(!Box(dlg, "chkWillkommen")->isChecked());
-    const int ergebnis = Ausfuehren(dlg, [&] { Knopf(dlg, knopf)->click(); });
+    const int ergebnis = Ausfuehren(dlg, [&] { QTest::mouseClick(Knopf(dlg, knopf), Qt::LeftButton); });
     QCOMPARE(ergebnis, int(QDialog::Accepted));
     QCOMPARE(dlg.Startwahl(), wahl);
-    QVERIFY(s.Schreibfolge().empty());
+    QCOMPARE(s.Schreibfolge().size(), vorher);
 }
 
 void OptionenStartTest::startOhneWahl()
@@ -656,6 +837,48 @@ void OptionenStartTest::startOhneWahl()
     QCOMPARE(ergebnis, int(QDialog::Rejected));
     QCOMPARE(dlg.Startwahl(), 0);
     QVERIFY(s.Schreibfolge().empty());
+}
+
+void OptionenStartTest::fortsetzen_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<bool>("moeglich");
+    QTest::newRow("gespeicherte Partie") << GESPEICHERTE_PARTIE << true;
+    QTest::newRow("beendete Partie") << "Punkte1=31 Punkte2=20 SpielNr=9 Vorhand=1" << true;
+    QTest::newRow("leerer Speicher") << "" << false;
+    QTest::newRow("nur Optionen") << "Spieler1=Otto Punkte=30 Willkommen=-1" << false;
+    QTest::newRow("ohne Vorhand") << "Punkte1=12 Punkte2=20 SpielNr=4" << false;
+    QTest::newRow("ohne SpielNr") << "Punkte1=12 Punkte2=20 Vorhand=2" << false;
+    QTest::newRow("SpielNr 0") << "Punkte1=0 Punkte2=0 SpielNr=0 Vorhand=1" << false;
+    QTest::newRow("SpielNr unlesbar") << "Punkte1=12 Punkte2=20 SpielNr=vier Vorhand=2" << false;
+}
+
+void OptionenStartTest::fortsetzen()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(bool, moeglich);
+    Tischzustand t;
+    ArbeitsSpeicher s = SpeicherMit(gespeichert);
+    frmStart dlg(t, s);
+    auto* fortsetzen = Knopf(dlg, "Command3");
+    QCOMPARE(fortsetzen->isEnabled(), moeglich);
+    QCOMPARE(fortsetzen->toolTip(), moeglich ? QStringLiteral("Fortsetzen des letzten Spiels")
+                                             : QStringLiteral("Keine gespeicherte Partie vorhanden"));
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        if (moeglich) {
+            QTRY_VERIFY(!dlg.isVisible());  // the letter clicks the button a moment later
+            return;
+        }
+        // Neither the letter nor a click chooses the disabled button.
+        QVERIFY(!fortsetzen->isDown());
+        QTest::mouseClick(fortsetzen, Qt::LeftButton);
+        QVERIFY(dlg.isVisible());
+        QTest::mouseClick(Knopf(dlg, "Command1"), Qt::LeftButton);
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    QCOMPARE(dlg.Startwahl(), moeglich ? 3 : 1);
 }
 
 void OptionenStartTest::willkommen_data()
@@ -681,7 +904,8 @@ void OptionenStartTest::willkommen()
     QFETCH(bool, nachher);
     Tischzustand t;
     t.Einst.Willkommen = vorher;
-    ArbeitsSpeicher s;
+    ArbeitsSpeicher s = SpeicherMit(GESPEICHERTE_PARTIE);
+    const std::size_t gespeicherteSchluessel = s.Schreibfolge().size();
     {
         frmStart dlg(t, s);
         auto* box = Box(dlg, "chkWillkommen");
@@ -689,17 +913,16 @@ void OptionenStartTest::willkommen()
         Ausfuehren(dlg, [&] {
             for (int i = 0; i < klicks; ++i)
                 box->click();
-            QVERIFY(s.Schreibfolge().empty());  // saved when it closes, not before
+            QCOMPARE(s.Schreibfolge().size(), gespeicherteSchluessel);  // saved when it closes, not before
             if (ende.isEmpty())
                 dlg.close();
             else
-                Knopf(dlg, ende)->click();
+                QTest::mouseClick(Knopf(dlg, ende), Qt::LeftButton);
         });
         QCOMPARE(t.Einst.Willkommen, nachher);
     }
-    QCOMPARE(!s.Schreibfolge().empty(), gespeichert);
+    QCOMPARE(s.Schreibfolge().size() - gespeicherteSchluessel, std::size_t(gespeichert ? 22 : 0));
     if (gespeichert) {
-        QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
         QCOMPARE(s.Werte().at("Willkommen"), std::string(nachher ? "-1" : "0"));
     }
 }

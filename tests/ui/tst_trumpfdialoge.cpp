@@ -436,7 +436,7 @@ void TrumpfdialogeTest::trumpfTextPasstHinein_data()
     QTest::addColumn<bool>("erinnerung");
     QTest::addColumn<int>("zeilen");
     QTest::newRow("Ansage") << "Computer bestimmt Eicheln zum Trumpf!" << false << 1;
-    QTest::newRow("langer Name") << "Kaskarel-Maxi bestimmt Schellen zum Trumpf!" << false << 1;
+    QTest::newRow("langer Name") << "Computer-Maxi bestimmt Schellen zum Trumpf!" << false << 1;
     QTest::newRow("Erinnerung") << "Du musst Herz bedienen!" << true << 1;
     QTest::newRow("Erinnerung zweizeilig") << "Du musst jetzt Trumpf bedienen!\nAuch Unter sind Trumpf!" << true << 2;
     QTest::newRow("HTML bleibt Text") << "<b>Max</b> spielt Grand!" << false << 1;
