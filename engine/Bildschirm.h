@@ -41,7 +41,7 @@ inline constexpr int Schenken = 6;
 
 // The last complete trick as the dialog stichanz shows it.
 struct Stichanzeige {
-    std::string titel;       // "Kaskarel 7. Stich"
+    std::string titel;       // "VERO-Tolvarin 7. Stich"
     int obereKarte = 0;      // card number of KartenPlatz(1), the card that led
     int untereKarte = 0;     // card number of KartenPlatz(2)
     std::string obererName;  // txt_name(1)

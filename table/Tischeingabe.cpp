@@ -7,7 +7,14 @@
 #include "Tischzustand.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
+
+namespace {
+// The window icons of the boss key: an editor's while hidden, the program's own on return.
+const QString imgNotepad = QStringLiteral(":/bilder/notepad.svg");
+const QString Programm_Icon = QStringLiteral(":/bilder/vero-tolvarin.svg");
+}  // namespace
 
 Tischeingabe::Tischeingabe(Tischzustand& tisch, TischFenster& fenster)
     : QObject(&fenster), t(tisch), fenster_(fenster)
@@ -145,7 +152,7 @@ void Tischeingabe::BossKommt()
     // 1.-2. An editor's caption and icon, and away.
     gemerkterTitel_ = fenster_.windowTitle();
     if (!fenster_.isMinimized()) {
-        fenster_.setWindowIcon(Kartenbilder::Bild(QStringLiteral(":/bilder/notepad.svg"), QSize(32, 32)));
+        fenster_.setWindowIcon(Kartenbilder::Bild(imgNotepad, QSize(32, 32)));
         fenster_.setWindowTitle(QStringLiteral("Unbenannt - Editor"));
         fenster_.showMinimized();
         QCoreApplication::processEvents();
@@ -154,10 +161,10 @@ void Tischeingabe::BossKommt()
 
 void Tischeingabe::Wiederhergestellt()
 {
-    // 3. Restored: the game's icon (Programm_Icon) and caption come back.
+    // 3. Restored: the game's icon and caption come back.
     if (gemerkterTitel_.isEmpty())
         return;
-    fenster_.setWindowIcon(QApplication::windowIcon());
+    fenster_.setWindowIcon(QIcon(Programm_Icon));
     fenster_.setWindowTitle(gemerkterTitel_);
     gemerkterTitel_.clear();
 }

@@ -2,6 +2,7 @@
 #include "Programm.h"
 #include "Regeln.h"
 #include "Symbolleiste.h"
+#include "Tischeingabe.h"
 #include "Wiedergabegeraete.h"
 
 #include "Dialogantwort.h"
@@ -30,6 +31,8 @@ private slots:
     void tastaturSpieltKarte();
     void tastaturAus();
     void bossTaste();
+    void eineTasteEineKarte();
+    void escNachHinweis();
     void beendenVorDerPartie();
 
 private:
@@ -239,6 +242,66 @@ void BedienungTest::bossTaste()
     QTRY_VERIFY(f.isMinimized());
     f.showNormal();
     QTRY_COMPARE(f.windowTitle(), QStringLiteral("VERO-Tolvarin [1. Spiel]"));
+}
+
+void BedienungTest::eineTasteEineKarte()
+{
+    // The player clicks the speaker symbol (it keeps the focus), then plays a
+    // whole game with Enter: every key press plays exactly one of his cards,
+    // also when he wins the trick and is to lead again at once.
+    auto p = Starten(true);
+    TischFenster& f = p->fenster;
+    Tischzustand& t = p->tisch;
+    QWidget* ton = f.Symbole()->Knopf(Knopf::Ton);
+    QTest::mouseClick(ton, Qt::LeftButton, {}, QPoint(16, 16));
+    QCOMPARE(f.focusWidget(), ton);
+    auto gespielt = [&t] {
+        int n = 0;
+        for (int slot = 1; slot <= 32; ++slot)
+            n += t.Besitzer[slot] == MENSCH && (t.KartenStatus[slot] == Status::ImStich || t.KartenStatus[slot] == Status::Genommen);
+        return n;
+    };
+    int tasten = 0;
+    while (t.SpielNr == 1 && tasten < 20) {
+        int stapel = 0;
+        for (int k = 9; k <= 16 && !stapel; ++k) {
+            const int oben = t.KartenStatus[k] == Status::Verdeckt ? k + 16 : k;
+            if (t.KartenStatus[oben] == Status::Offen && KarteErlaubt(t, oben))
+                stapel = k;
+        }
+        QVERIFY(stapel);
+        f.FokusRahmenSetzen(stapel);
+        const int vorher = gespielt();
+        TasteDruecken(&f, Qt::Key_Return);
+        ++tasten;
+        QCOMPARE(f.focusWidget(), ton);
+        if (t.SpielNr == 1)
+            QCOMPARE(gespielt(), vorher + 1);
+    }
+    QCOMPARE(tasten, 16);
+    QCOMPARE(t.SpielNr, 2);
+}
+
+void BedienungTest::escNachHinweis()
+{
+    // The computer announces its trump in a box that closes by itself; an Esc
+    // meant for that box must not hide the game. Later Esc is the boss key again.
+    QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
+                  QStringLiteral("VERO-Tolvarin"));
+    roh.setValue(QStringLiteral("Settings/Anfang"), QStringLiteral("2"));
+    roh.setValue(QStringLiteral("Settings/OK"), QStringLiteral("0"));
+    auto p = Starten();
+    TischFenster& f = p->fenster;
+    f.show();
+    f.Eingabe()->HinweisSperreMs = 500;
+    TasteDruecken(&f, Qt::Key_Escape);
+    QVERIFY(!f.isMinimized());
+    QCOMPARE(f.windowTitle(), QStringLiteral("VERO-Tolvarin [1. Spiel]"));
+    QTest::qWait(600);
+    TasteDruecken(&f, Qt::Key_Escape);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Unbenannt - Editor"));
+    QTRY_VERIFY(f.isMinimized());
+    f.showNormal();
 }
 
 void BedienungTest::beendenVorDerPartie()
