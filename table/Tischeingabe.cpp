@@ -1,5 +1,6 @@
 #include "Tischeingabe.h"
 
+#include "Befehle.h"
 #include "Kartenbilder.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
@@ -143,7 +144,8 @@ void Tischeingabe::FokusSetzen(int stapel)
 
 void Tischeingabe::FokusStart()
 {
-    if (t.AmZug == MENSCH)
+    // Only when the human is to act: during a deal the frame would look like a suggestion.
+    if (MenschAmZug(t))
         FokusSetzen(9);
 }
 
