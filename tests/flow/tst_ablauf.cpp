@@ -60,7 +60,6 @@ private slots:
     void untereKarteErstNachEinsammeln();
     void tippenImmerProfi();
     void letzterStichVorErstemStich();
-    void letzterStichText();
     void automatikBisSpielende();
     void beschaeftigtSperrtBefehle();
     void automatikWaehrendFlug();
@@ -280,32 +279,6 @@ void AblaufTest::letzterStichVorErstemStich()
     Anfangen(tisch, MENSCH);
     tisch.ablauf.LetzterStichBefehl();
     QCOMPARE(tisch.bildschirm.meldungen, std::vector<std::string>{"Es wurde noch kein kompletter Stich gespielt"});
-}
-
-void AblaufTest::letzterStichText()
-{
-    Testtisch tisch;
-    tisch.t = Stellung({{17, "HeK", G}, {25, "HeA", G}}, KREUZ, MENSCH);
-    // A game shortened after trick 7: the caption names the trick shown.
-    tisch.t.StichNr = 16;
-    tisch.t.LetzterStichNr = 7;
-    tisch.t.LetzterStich[1] = 25;
-    tisch.t.LetzterStich[2] = 17;
-    tisch.t.LetzterAusspieler = COMPUTER;
-    tisch.t.LetzterStichGewinner = MENSCH;
-    tisch.t.Spielername[2] = "Hal";
-    const Stichanzeige s = LetzterStichAnzeige(tisch.t);
-    QCOMPARE(s.titel, std::string("VERO-Tolvarin 7. Stich"));
-    QCOMPARE(s.obereKarte, KartenNummer("HeK"));
-    QCOMPARE(s.untereKarte, KartenNummer("HeA"));
-    QCOMPARE(s.obererName, std::string("Karte von Hal"));
-    QCOMPARE(s.untererName, std::string("Deine Karte"));
-    QCOMPARE(s.info, std::string("Hal kam raus.\nStich ging an Dich."));
-    tisch.t.LetzterAusspieler = MENSCH;
-    tisch.t.LetzterStichGewinner = COMPUTER;
-    const Stichanzeige m = LetzterStichAnzeige(tisch.t);
-    QCOMPARE(m.obereKarte, KartenNummer("HeA"));
-    QCOMPARE(m.info, std::string("Du kamst raus.\nStich ging an Hal."));
 }
 
 void AblaufTest::automatikBisSpielende()

@@ -1,5 +1,5 @@
 #include "Stellungsbau.h"
-#include "Testtisch.h"
+#include "Tischzustand.h"
 #include "Wertung.h"
 
 #include <QtTest>
@@ -74,6 +74,7 @@ private slots:
     void letztesSpiel();
     void spitzen_data();
     void spitzen();
+    void letzterStichText();
 };
 
 void WertungTest::skatregeln_data()
@@ -246,6 +247,34 @@ void WertungTest::spitzen()
     const Tischzustand t = Endstand(MENSCH, trumpf, eigene, 70, 50, 8, 8);
     QCOMPARE(MitSpitze(t), mit);
     QCOMPARE(Spitzen(t, mit), anzahl);
+}
+
+void WertungTest::letzterStichText()
+{
+    struct {
+        Tischzustand t;
+    } tisch;
+    tisch.t = Stellung({{17, "HeK", G}, {25, "HeA", G}}, KREUZ, MENSCH);
+    // A game shortened after trick 7: the caption names the trick shown.
+    tisch.t.StichNr = 16;
+    tisch.t.LetzterStichNr = 7;
+    tisch.t.LetzterStich[1] = 25;
+    tisch.t.LetzterStich[2] = 17;
+    tisch.t.LetzterAusspieler = COMPUTER;
+    tisch.t.LetzterStichGewinner = MENSCH;
+    tisch.t.Spielername[2] = "Hal";
+    const Stichanzeige s = LetzterStichAnzeige(tisch.t);
+    QCOMPARE(s.titel, std::string("VERO-Tolvarin 7. Stich"));
+    QCOMPARE(s.obereKarte, KartenNummer("HeK"));
+    QCOMPARE(s.untereKarte, KartenNummer("HeA"));
+    QCOMPARE(s.obererName, std::string("Karte von Hal"));
+    QCOMPARE(s.untererName, std::string("Deine Karte"));
+    QCOMPARE(s.info, std::string("Hal kam raus.\nStich ging an Dich."));
+    tisch.t.LetzterAusspieler = MENSCH;
+    tisch.t.LetzterStichGewinner = COMPUTER;
+    const Stichanzeige m = LetzterStichAnzeige(tisch.t);
+    QCOMPARE(m.obereKarte, KartenNummer("HeA"));
+    QCOMPARE(m.info, std::string("Du kamst raus.\nStich ging an Hal."));
 }
 
 QTEST_GUILESS_MAIN(WertungTest)

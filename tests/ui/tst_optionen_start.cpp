@@ -674,7 +674,8 @@ void OptionenStartTest::escape()
     frmOptionen dlg(t, s);
     auto* name = Kind<QLineEdit>(dlg, "txtName2");
     const int ergebnis = Ausfuehren(dlg, [&] {
-        // Nothing to take back: Escape does nothing.
+        // Nothing to take back: Escape does nothing. The player's keys reach the name box, which has the focus.
+        QCOMPARE(dlg.focusWidget(), name);
         QTest::keyClick(name, Qt::Key_Escape);
         QVERIFY(dlg.isVisible());
         QVERIFY(!dlg.Geaendert());
@@ -830,7 +831,7 @@ void OptionenStartTest::startOhneWahl()
     frmStart dlg(t, s);
     const int ergebnis = Ausfuehren(dlg, [&] {
         // Escape makes no choice and leaves the screen open.
-        QTest::keyClick(Knopf(dlg, "Command1"), Qt::Key_Escape);
+        QTest::keyClick(dlg.focusWidget() ? dlg.focusWidget() : &dlg, Qt::Key_Escape);
         QVERIFY(dlg.isVisible());
         dlg.close();
     });

@@ -517,7 +517,8 @@ void TrumpfdialogeTest::tasteSchliesst()
     QFETCH(int, taste);
     frmTrumpf dlg(QStringLiteral("Du musst Karo bedienen!"), bilder_.Trumpfsymbol(1), true, false, {});
     bool haengt = false;
-    Ausfuehren(dlg, [&] { QTest::keyClick(&dlg, static_cast<Qt::Key>(taste)); }, haengt);
+    // The key goes where a player's key goes: to the control with the focus.
+    Ausfuehren(dlg, [&] { QTest::keyClick(dlg.focusWidget() ? dlg.focusWidget() : &dlg, static_cast<Qt::Key>(taste)); }, haengt);
     QVERIFY(!haengt);
     QVERIFY(!dlg.isVisible());
 }
