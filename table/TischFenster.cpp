@@ -777,6 +777,10 @@ bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
                 std::fflush(nullptr);
                 std::_Exit(0);
             });
+        // The sound output opens once the table is on the screen: it does not
+        // delay the window, and the first comment of the deal starts at once.
+        if (t.Einst.Sprache && !t.TonAus)
+            QTimer::singleShot(0, this, [this] { klangspieler_.Vorbereiten(); });
     }
     if (objekt == picStatus_ && ereignis->type() == QEvent::MouseMove)
         imgSymbole_->KnopfZeichnen(0, 0, false);
