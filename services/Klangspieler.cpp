@@ -191,17 +191,20 @@ void Klangspieler::Abspielen(const QString& name, bool warten)
         return;
 
     // 1. One sound at a time: one still heard is cut off by a fresh stream,
-    // but not before its beginning has been heard; a paused stream wakes up.
+    // but not before its beginning has been heard (a sound as short as that
+    // is heard whole, and the next follows it in the same stream); a paused
+    // stream wakes up.
     const qint64 jetzt = uhr_.elapsed();
     const qint64 vorlauf = Millisekunden(stille_.size());
     const bool laeuft = strom_ && senke_->state() != QAudio::StoppedState;
     QByteArray kopf;
     if (laeuft && jetzt < anfang_ + Millisekunden(aktuell_.size()) + vorlauf) {
-        const qint64 gehoert = std::max<qint64>(0, jetzt - anfang_ - vorlauf);
-        const qint64 mindestens = std::min(MINDESTENS_MS, Millisekunden(aktuell_.size()));
-        if (gehoert < mindestens)
-            kopf = aktuell_.mid(Bytes(gehoert), Bytes(mindestens - gehoert));
-        Starten();
+        if (Millisekunden(aktuell_.size()) > MINDESTENS_MS) {
+            const qint64 gehoert = std::max<qint64>(0, jetzt - anfang_ - vorlauf);
+            if (gehoert < MINDESTENS_MS)
+                kopf = aktuell_.mid(Bytes(gehoert), Bytes(MINDESTENS_MS - gehoert));
+            Starten();
+        }
     } else if (!laeuft) {
         Starten();
     } else if (senke_->state() == QAudio::SuspendedState) {

@@ -21,6 +21,8 @@ constexpr int LAUT = 330;
 constexpr int TRENNENDE_STILLE_MS = 100;
 // How far the heard length of a sound may differ from its file's.
 constexpr int TOLERANZ_MS = 50;
+// How much of a sound is heard at least before the next one replaces it.
+constexpr int ANFANG_MS = 100;
 
 quint32 Wort(const QByteArray& d, int i) { return qFromLittleEndian<quint32>(d.constData() + i); }
 quint16 Halb(const QByteArray& d, int i) { return qFromLittleEndian<quint16>(d.constData() + i); }
@@ -165,8 +167,8 @@ private slots:
     void laden();
     void fehlendeDateiBleibtStill();
     void folgeErreichtAusgang();
-    void naechsterSchneidetNichtAb_data();
-    void naechsterSchneidetNichtAb();
+    void naechsterFolgt_data();
+    void naechsterFolgt();
 };
 
 void StimmenTest::dateien_data()
@@ -327,22 +329,26 @@ void StimmenTest::folgeErreichtAusgang()
     }
 }
 
-void StimmenTest::naechsterSchneidetNichtAb_data()
+void StimmenTest::naechsterFolgt_data()
 {
     QTest::addColumn<QString>("erster");
     QTest::addColumn<bool>("warten");
     QTest::addColumn<QString>("zweiter");
+    QTest::addColumn<bool>("ersterGanz");
     // Had the waiting call returned early, the next sound would cut the fanfare short.
-    QTest::newRow("nach wartendem Aufruf") << "Ding2" << true << "flatsch";
+    QTest::newRow("nach wartendem Aufruf") << "Ding2" << true << "flatsch" << true;
     // A card slap and at once the follow-suit reminder: the slap is still heard.
-    QTest::newRow("Kartenschlag vor Hinweis") << "flatsch" << false << "Fehlbedient";
+    QTest::newRow("Kartenschlag vor Hinweis") << "flatsch" << false << "Fehlbedient" << true;
+    // A long fanfare gives way to the next sound, once its beginning is heard.
+    QTest::newRow("Fanfare abgelöst") << "Ding1" << false << "Herz" << false;
 }
 
-void StimmenTest::naechsterSchneidetNichtAb()
+void StimmenTest::naechsterFolgt()
 {
     QFETCH(QString, erster);
     QFETCH(bool, warten);
     QFETCH(QString, zweiter);
+    QFETCH(bool, ersterGanz);
     const QString monitor = qEnvironmentVariable("VERO_TONAUSGABE");
     if (monitor.isEmpty())
         QSKIP("Ohne die virtuelle Tonausgabe des Testbefehls ist nichts zu hören.");
@@ -356,15 +362,22 @@ void StimmenTest::naechsterSchneidetNichtAb()
     QVERIFY2(mitschnitt.Starten(monitor), "parec nimmt nichts auf.");
     spieler.Abspielen(erster, warten);
     spieler.Abspielen(zweiter, false);
-    QTest::qWait(800);
+    QTest::qWait(2500);
     const QList<Abschnitt> gehoert = Abschnitte(mitschnitt.Beenden());
 
+    // From the first sound's onset to the second's end.
     QVERIFY(!gehoert.isEmpty());
     const double ganz = gehoert.last().ende - gehoert.first().beginn;
-    const double soll = Hoerdauer(erster) + Hoerdauer(zweiter);
-    qInfo("%s und %s: %.0f ms vom ersten bis zum letzten Ton, beide Dateien %.0f ms", qPrintable(erster),
-          qPrintable(zweiter), ganz, soll);
-    QVERIFY2(ganz >= soll - TOLERANZ_MS, qPrintable(QStringLiteral("%1 ms statt %2 ms").arg(ganz).arg(soll)));
+    const double voll = Hoerdauer(erster) + Hoerdauer(zweiter);
+    qInfo("%s, dann %s: %.0f ms vom ersten bis zum letzten Ton, beide Dateien %.0f ms", qPrintable(erster),
+          qPrintable(zweiter), ganz, voll);
+    if (ersterGanz) {
+        QVERIFY2(ganz >= voll - TOLERANZ_MS, qPrintable(QStringLiteral("%1 ms statt %2 ms").arg(ganz).arg(voll)));
+    } else {
+        QVERIFY2(ganz < Hoerdauer(erster), qPrintable(QStringLiteral("%1 nicht abgelöst").arg(erster)));
+        QVERIFY2(ganz >= ANFANG_MS + Hoerdauer(zweiter) - TOLERANZ_MS,
+                 qPrintable(QStringLiteral("Anfang von %1 nicht gehört: %2 ms").arg(erster).arg(ganz)));
+    }
 }
 
 QTEST_MAIN(StimmenTest)
