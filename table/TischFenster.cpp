@@ -746,6 +746,10 @@ bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
                 std::fflush(nullptr);
                 std::_Exit(0);
             });
+        // The sound output opens once the table is on the screen: it does not
+        // delay the window, and the first comment of the deal starts at once.
+        if (t.Einst.Sprache && !t.TonAus)
+            QTimer::singleShot(0, this, [this] { klangspieler_.Vorbereiten(); });
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }

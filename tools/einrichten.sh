@@ -12,6 +12,7 @@ pakete=(
   kdegames-card-data-kf5
   fonts-dejavu-core fonts-liberation2
   appstream
+  pulseaudio pulseaudio-utils
 )
 
 fehlend=()
