@@ -2,6 +2,6 @@
 # Installs what is missing, builds into build/ and runs the whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/einrichten.sh
+tools/einrichten.sh --tests
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"

@@ -12,8 +12,14 @@ pakete=(
   kdegames-card-data-kf5
   fonts-dejavu-core fonts-liberation2
   appstream
-  pulseaudio pulseaudio-utils
 )
+
+# Only the test suite needs a sound server of its own (a private PulseAudio
+# with a null sink, whose monitor the sound tests record). The game itself
+# plays through whatever the desktop runs, so ./run.sh leaves it alone.
+if [ "${1:-}" = "--tests" ]; then
+  pakete+=(pulseaudio pulseaudio-utils)
+fi
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -3,7 +3,7 @@
 # into build-sanitizer/ and runs the whole test suite there. Any report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/einrichten.sh >/dev/null
+tools/einrichten.sh --tests >/dev/null
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 if [ ! -f build-sanitizer/CMakeCache.txt ]; then
   cmake -S . -B build-sanitizer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
