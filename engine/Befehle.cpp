@@ -2,6 +2,8 @@
 
 #include "Spielablauf.h"
 
+#include <algorithm>
+
 bool MenschAmZug(const Tischzustand& t)
 {
     return t.Phase == Spielphase::Spiel && t.AmZug == MENSCH && !t.Beschaeftigt && !t.AutomatischSpielen &&
@@ -44,5 +46,46 @@ Befehlszustand BefehleAbleiten(const Tischzustand& t)
     symbol(Knopf::Tip, amZug, amZug);
     symbol(Knopf::Schenken, amZug, amZug);
     z.tonTooltip = t.TonAus ? Text::TonAusgeschaltet : Text::TonEingeschaltet;
+    z.status = Statuszeile(t);
     return z;
+}
+
+std::string Statuszeile(const Tischzustand& t)
+{
+    switch (t.Phase) {
+    case Spielphase::KeinSpiel:
+        return {};
+    case Spielphase::Austeilen:
+        return Text::KartenWerdenGegeben;
+    case Spielphase::Spielende:
+        return Text::SpielBeendet;
+    case Spielphase::Spiel:
+        break;
+    }
+    std::string zeile;
+    if (t.Trumpf >= 1 && t.Trumpf <= GRAND)
+        zeile = "Trumpf: " + SpielnameVon(t, t.Trumpf) + " · ";
+    zeile += std::to_string(std::min<int>(t.StichNr + 1, 16)) + ". Stich · ";
+    if (t.AutomatischSpielen)
+        return zeile + Text::AutomatischesSpiel;
+    if (t.AmZug == MENSCH)
+        return zeile + Text::DuBistAmZug;
+    return zeile + t.Spielername[COMPUTER] + " spielt …";
+}
+
+std::string KlickGrund(const Tischzustand& t, int slot)
+{
+    if (t.Phase != Spielphase::Spiel)
+        return t.Phase == Spielphase::Austeilen ? Text::KartenWerdenGegeben : std::string();
+    if (t.Besitzer[slot] == COMPUTER)
+        return "Diese Karte gehört " + t.Spielername[COMPUTER] + ".";
+    if (t.KartenStatus[slot] == Status::Verdeckt)
+        return Text::KarteVerdeckt;
+    if (t.KartenStatus[slot] != Status::Offen)
+        return {};
+    if (t.AutomatischSpielen)
+        return Text::AutomatischesSpiel;
+    if (t.AmZug != MENSCH || t.KartenImStich >= 2)
+        return t.Spielername[COMPUTER] + " ist am Zug.";
+    return {};
 }

@@ -16,6 +16,7 @@ struct Befehlszustand {
     bool symbolBild[7] = {};      // active picture (else the grey one)
     bool symbolAktiv[7] = {};     // takes mouse input
     std::string tonTooltip;
+    std::string status;           // the status line on the table
 
     bool Aktiv(Befehl befehl) const { return aktiv[static_cast<int>(befehl)]; }
     friend bool operator==(const Befehlszustand&, const Befehlszustand&) = default;
@@ -26,3 +27,9 @@ struct Befehlszustand {
 bool MenschAmZug(const Tischzustand& t);
 
 Befehlszustand BefehleAbleiten(const Tischzustand& t);
+
+// What the status line says: whose turn it is, the deal, trump and trick.
+std::string Statuszeile(const Tischzustand& t);
+
+// Why a click on the card of a slot does nothing now; empty when the card is played.
+std::string KlickGrund(const Tischzustand& t, int slot);

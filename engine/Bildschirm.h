@@ -111,6 +111,12 @@ public:
     // symbol 0 clears trumpffarbe(0) and both imgTrumpf.
     virtual void TrumpfSymbol(int vorhand, int symbol, const std::string& tooltip) = 0;
     virtual void Titel(const std::string& text) = 0;
+    // The status line on the table: whose turn, trump, trick; and for a moment
+    // the reason why a click did nothing.
+    virtual void StatuszeileZeigen(const std::string& text) = 0;
+    virtual void Statushinweis(const std::string& grund) = 0;
+    // The covered pile of the tricks a player has won beside his panel.
+    virtual void StichstapelZeigen(int spieler, int stiche) = 0;
     virtual void Mauszeiger(Zeiger zeiger) = 0;
 
     // --- Commands and symbol buttons ---------------------------------------------

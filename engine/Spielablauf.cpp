@@ -71,6 +71,8 @@ void Spielablauf::BefehleAktualisieren()
             bs.Symbol(k, neu.symbolBild[k], neu.symbolAktiv[k]);
     if (alles || alt.tonTooltip != neu.tonTooltip)
         bs.SymbolTooltip(Knopf::Ton, neu.tonTooltip);
+    if (alles || alt.status != neu.status)
+        bs.StatuszeileZeigen(neu.status);
 }
 
 // ---------------------------------------------------------------------------
@@ -413,6 +415,8 @@ void Spielablauf::AugenAnzeigen()
 {
     bs.AugenText(MENSCH, Zahl(t.StichAugen[1]) + " Augen");
     bs.AugenText(COMPUTER, Zahl(t.StichAugen[2]) + " Augen");
+    bs.StichstapelZeigen(MENSCH, t.Stiche[1]);
+    bs.StichstapelZeigen(COMPUTER, t.Stiche[2]);
 }
 
 void Spielablauf::PunkteAnzeigen()
@@ -446,8 +450,13 @@ void Spielablauf::KartenKlick(int slot)
         // 1.-2. Only the human's own open card, on his turn, with room in the trick.
         bs.SymbolleisteFlach();
         if (t.Besitzer[slot] != t.AmZug || t.AmZug != MENSCH || t.KartenImStich >= 2 ||
-            t.KartenStatus[slot] != Status::Offen)
+            t.KartenStatus[slot] != Status::Offen) {
+            // The player learns why nothing happens.
+            const std::string grund = KlickGrund(t, slot);
+            if (!grund.empty())
+                bs.Statushinweis(grund);
             return;
+        }
         // 3.
         if (bs.FokusRahmenSichtbar())
             bs.FokusRahmenVerbergen();

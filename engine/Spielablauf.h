@@ -124,6 +124,11 @@ inline constexpr const char* TonAn = "&Ton an";
 inline constexpr const char* TonEingeschaltet = "Ton (eingeschaltet)";
 inline constexpr const char* TonAusgeschaltet = "Ton (ausgeschaltet)";
 inline constexpr const char* KeinStich = "Es wurde noch kein kompletter Stich gespielt";
+inline constexpr const char* KartenWerdenGegeben = "Karten werden gegeben";
+inline constexpr const char* SpielBeendet = "Spiel beendet";
+inline constexpr const char* DuBistAmZug = "Du bist am Zug";
+inline constexpr const char* AutomatischesSpiel = "Automatisches Spiel";
+inline constexpr const char* KarteVerdeckt = "Diese Karte ist noch verdeckt.";
 inline constexpr const char* PartieAbbrechen = "Möchtest Du die laufende Partie abbrechen?";
 inline constexpr const char* Fehlbedienung =
     "Fehler in VERO-Tolvarin\n\nIn VERO-Tolvarin ist eine Fehlbedienung aufgetreten!\nSie können\ndas Spiel fortsetzen.";

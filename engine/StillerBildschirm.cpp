@@ -280,3 +280,22 @@ void StillerBildschirm::ProgrammfehlerZeigen(int nummer)
         programmfehlerNummern.push_back(nummer);
     Notieren("Programmfehler " + Z(nummer));
 }
+
+void StillerBildschirm::StatuszeileZeigen(const std::string& text)
+{
+    statuszeile = text;
+    if (protokollieren)
+        Notieren("Statuszeile " + text);
+}
+void StillerBildschirm::Statushinweis(const std::string& grund)
+{
+    statushinweis = grund;
+    if (protokollieren)
+        Notieren("Statushinweis " + grund);
+}
+void StillerBildschirm::StichstapelZeigen(int spieler, int stiche)
+{
+    stichstapel[spieler] = stiche;
+    if (protokollieren)
+        Notieren("Stichstapel " + Z(spieler) + " " + Z(stiche));
+}

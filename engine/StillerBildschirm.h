@@ -40,6 +40,9 @@ public:
     int programmfehler = 0;
     std::vector<int> programmfehlerNummern;
     std::string titel;
+    std::string statuszeile;
+    std::string statushinweis;
+    int stichstapel[3] = {};
     bool befehlAktiv[6] = {};
     bool symbolAktiv[7] = {};
     bool symbolBild[7] = {};
@@ -77,6 +80,9 @@ public:
     bool PanelsSichtbar() const override { return panels; }
     void TrumpfSymbol(int vorhand, int symbol, const std::string& tooltip) override;
     void Titel(const std::string& text) override;
+    void StatuszeileZeigen(const std::string& text) override;
+    void Statushinweis(const std::string& grund) override;
+    void StichstapelZeigen(int spieler, int stiche) override;
     void Mauszeiger(Zeiger zeiger) override;
     void BefehlAktiv(Befehl befehl, bool aktiv) override;
     void BefehlText(Befehl befehl, const std::string& text) override;

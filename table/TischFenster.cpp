@@ -8,6 +8,7 @@
 #include "Klangspieler.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
+#include "Tischanzeigen.h"
 #include "Tischeingabe.h"
 #include "Endabrechnung.h"
 #include "abrech.h"
@@ -197,6 +198,12 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     }
     tiprahmen_ = new Fokusrahmen(tisch_);
     tiprahmen_->setObjectName(QStringLiteral("tiprahmen"));
+    statuszeile_ = new ::Statusanzeige(tisch_);
+    statuszeile_->hide();
+    for (int k = 1; k <= 2; ++k) {
+        stichstapel_[k] = new ::Stichstapel(tisch_);
+        stichstapel_[k]->setObjectName(QStringLiteral("stichstapel%1").arg(k));
+    }
 
     labGame_ = new QLabel(QStringLiteral("Game"), tisch_);
     labGame_->setObjectName(QStringLiteral("labGame"));
@@ -441,6 +448,35 @@ void TischFenster::TischAnordnen()
     }
     // 8.
     SymbolLeisteAnordnen();
+    AnzeigenAnordnen();
+}
+
+void TischFenster::AnzeigenAnordnen()
+{
+    // The piles: a third of a card, right of each panel where the window has
+    // room, else in the gap between the panels (the computer's below his
+    // panel, the human's above his), at the panel's right edge.
+    const QRect oben = picRahmen_[2]->geometry();
+    const QRect unten = picRahmen_[1]->geometry();
+    const int versatz = 2;
+    const QSize stapel(Runden(karten_[1]->width() * 0.34) + 7 * versatz, Runden(karten_[1]->height() * 0.34) + 7 * versatz);
+    for (int k = 1; k <= 2; ++k)
+        stichstapel_[k]->resize(stapel);
+    const bool daneben = tisch_->width() - std::max(oben.right(), unten.right()) >= stapel.width() + 20;
+    int links = oben.left(), rechts = oben.right();
+    if (daneben) {
+        stichstapel_[2]->move(oben.right() + 12, oben.center().y() - stapel.height() / 2);
+        stichstapel_[1]->move(unten.right() + 12, unten.center().y() - stapel.height() / 2);
+        rechts = tisch_->width() - 8;
+    } else {
+        stichstapel_[2]->move(oben.right() - stapel.width() + 1, oben.bottom() + 6);
+        stichstapel_[1]->move(unten.right() - stapel.width() + 1, unten.top() - 6 - stapel.height());
+        rechts = oben.right() - stapel.width() - 8;
+    }
+    // The status line in the gap between the two panels.
+    const int luecke = unten.top() - oben.bottom();
+    statuszeile_->setGeometry(links + 4, oben.bottom() + 4, rechts - links - 4, std::max(20, luecke - 8));
+    statuszeile_->setVisible(picRahmen_[1]->isVisible());
 }
 
 void TischFenster::SymbolLeisteAnordnen()
@@ -668,6 +704,7 @@ void TischFenster::PanelsZeigen(bool augenSichtbar)
     ausgespielte_[2]->show();
     picRahmen_[1]->show();
     picRahmen_[2]->show();
+    statuszeile_->show();
     spielerbez_[2]->setVisible(augenSichtbar);
     spielerbez_[3]->setVisible(augenSichtbar);
 }
@@ -689,6 +726,15 @@ void TischFenster::TrumpfSymbol(int vorhand, int symbol, const std::string& tool
 }
 
 void TischFenster::Titel(const std::string& text) { setWindowTitle(Q(text)); }
+
+void TischFenster::StatuszeileZeigen(const std::string& text) { statuszeile_->Zustand(Q(text)); }
+
+void TischFenster::Statushinweis(const std::string& grund) { statuszeile_->Hinweis(Q(grund)); }
+
+void TischFenster::StichstapelZeigen(int spieler, int stiche)
+{
+    stichstapel_[spieler]->Setzen(stiche, Pixmap(Bild::Ruecken(t.Einst.Rueckseite)));
+}
 
 void TischFenster::Mauszeiger(Zeiger zeiger)
 {

@@ -19,6 +19,8 @@ class Trennlinie;
 class Fokusrahmen;
 class Symbolleiste;
 class Tischeingabe;
+class Statusanzeige;
+class Stichstapel;
 struct Tischzustand;
 
 // The card table, window "tfm". It lays out the 32 card views, the two trick
@@ -41,6 +43,10 @@ public:
     void FensterpositionLaden();
     void TischAnordnen();
     void SymbolLeisteAnordnen();
+    // The status line between the panels and the piles of won tricks beside them.
+    void AnzeigenAnordnen();
+    ::Statusanzeige* StatuszeileWidget() const { return statuszeile_; }
+    ::Stichstapel* StapelWidget(int spieler) const { return stichstapel_[spieler]; }
     void KartenbilderNeuLaden();
     QWidget* Zeichenflaeche() const { return tisch_; }
     KartenAnsicht* Karte(int slot) const { return karten_[slot]; }
@@ -95,6 +101,9 @@ public:
     bool PanelsSichtbar() const override;
     void TrumpfSymbol(int vorhand, int symbol, const std::string& tooltip) override;
     void Titel(const std::string& text) override;
+    void StatuszeileZeigen(const std::string& text) override;
+    void Statushinweis(const std::string& grund) override;
+    void StichstapelZeigen(int spieler, int stiche) override;
     void Mauszeiger(Zeiger zeiger) override;
     void BefehlAktiv(Befehl befehl, bool aktiv) override;
     void BefehlText(Befehl befehl, const std::string& text) override;
@@ -157,6 +166,8 @@ private:
     QLabel* logo_ = nullptr;
     ::Symbolleiste* imgSymbole_ = nullptr;
     Tischeingabe* eingabe_ = nullptr;
+    ::Statusanzeige* statuszeile_ = nullptr;
+    ::Stichstapel* stichstapel_[3] = {};
   public:
     QTimer* timer1_ = nullptr;
 

@@ -43,6 +43,9 @@ private slots:
     void fokusRahmenZwischenSpielen();
     void pausenImStich();
     void wertungNachEchtemSpiel();
+    void statuszeile_data();
+    void statuszeile();
+    void klickOhneWirkungSagtWarum();
 };
 
 void BefehleTest::ueberGanzeSpiele_data()
@@ -281,6 +284,65 @@ void BefehleTest::wertungNachEchtemSpiel()
     QVERIFY(schneider > 0 && schneiderGesprochen > 0);
     qInfo("%d Spiele, %d Schneider, %d Schwarz, %d mal \"Schneider\" gesprochen", spiele, schneider, schwarz,
           schneiderGesprochen);
+}
+
+void BefehleTest::statuszeile_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("amZug");
+    QTest::addColumn<bool>("automatik");
+    QTest::addColumn<int>("stichNr");
+    QTest::addColumn<int>("kartensatz");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kein Spiel") << int(Spielphase::KeinSpiel) << 0 << false << 0 << 1 << "";
+    QTest::newRow("Austeilen") << int(Spielphase::Austeilen) << MENSCH << false << 0 << 1 << "Karten werden gegeben";
+    QTest::newRow("Mensch am Zug") << int(Spielphase::Spiel) << MENSCH << false << 0 << 1
+                                   << "Trumpf: Herz · 1. Stich · Du bist am Zug";
+    QTest::newRow("Computer spielt") << int(Spielphase::Spiel) << COMPUTER << false << 6 << 1
+                                     << "Trumpf: Herz · 7. Stich · Hal spielt …";
+    QTest::newRow("deutsches Blatt") << int(Spielphase::Spiel) << MENSCH << false << 15 << 2
+                                     << "Trumpf: Rot · 16. Stich · Du bist am Zug";
+    QTest::newRow("Automatik") << int(Spielphase::Spiel) << MENSCH << true << 3 << 1
+                               << "Trumpf: Herz · 4. Stich · Automatisches Spiel";
+    QTest::newRow("Spielende") << int(Spielphase::Spielende) << MENSCH << false << 16 << 1 << "Spiel beendet";
+}
+
+void BefehleTest::statuszeile()
+{
+    QFETCH(int, phase);
+    QFETCH(int, amZug);
+    QFETCH(bool, automatik);
+    QFETCH(int, stichNr);
+    QFETCH(int, kartensatz);
+    QFETCH(QString, text);
+    Testtisch tisch;
+    Tischzustand& t = tisch.t;
+    t.Phase = static_cast<Spielphase>(phase);
+    t.AmZug = static_cast<std::int16_t>(amZug);
+    t.AutomatischSpielen = automatik;
+    t.StichNr = static_cast<std::int16_t>(stichNr);
+    t.Einst.Kartensatz = static_cast<std::int16_t>(kartensatz);
+    t.Trumpf = HERZ;
+    t.Spielername[COMPUTER] = "Hal";
+    QCOMPARE(QString::fromStdString(Statuszeile(t)), text);
+}
+
+void BefehleTest::klickOhneWirkungSagtWarum()
+{
+    // A click that does nothing says why; the status line follows the game,
+    // and the won tricks lie on the players' piles.
+    Testtisch tisch(9);
+    tisch.t.Spielername[COMPUTER] = "Hal";
+    Anfangen(tisch, MENSCH);
+    QCOMPARE(tisch.bildschirm.statuszeile.substr(tisch.bildschirm.statuszeile.size() - 14), std::string("Du bist am Zug"));
+    tisch.ablauf.KartenKlick(17);  // the computer's open card
+    QCOMPARE(tisch.bildschirm.statushinweis, std::string("Diese Karte gehört Hal."));
+    tisch.ablauf.KartenKlick(9);   // the human's covered card under stack 9
+    QCOMPARE(tisch.bildschirm.statushinweis, std::string("Diese Karte ist noch verdeckt."));
+    while (tisch.t.StichNr < 3)
+        tisch.ablauf.KartenKlick(tisch.ErlaubteKarte());
+    QCOMPARE(tisch.bildschirm.stichstapel[MENSCH] + tisch.bildschirm.stichstapel[COMPUTER], tisch.t.StichNr);
+    QCOMPARE(tisch.bildschirm.stichstapel[COMPUTER], int(tisch.t.Stiche[COMPUTER]));
 }
 
 QTEST_GUILESS_MAIN(BefehleTest)

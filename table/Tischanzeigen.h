@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+// Small displays of the table that tell the player what happens.
+
+// The status line: whose turn it is, trump and trick, the deal; for a moment
+// the reason why a click did nothing, then the state again.
+class Statusanzeige : public QLabel {
+public:
+    explicit Statusanzeige(QWidget* parent);
+    void Zustand(const QString& text);
+    void Hinweis(const QString& grund);
+    // How long a reason stays (ms); tests shorten it.
+    int HinweisDauer = 2500;
+
+private:
+    void Zeigen(const QString& text, bool hinweis);
+    QString zustand_;
+    QTimer hinweisUhr_;
+};
+
+// The tricks a player has won, as a small covered pile; empty without tricks.
+class Stichstapel : public QWidget {
+public:
+    explicit Stichstapel(QWidget* parent);
+    void Setzen(int stiche, const QPixmap& ruecken);
+    int Stiche() const { return stiche_; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    int stiche_ = 0;
+    QPixmap ruecken_;
+};
