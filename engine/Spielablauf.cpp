@@ -186,9 +186,9 @@ void Spielablauf::NeuesSpiel()
     t.AmZug = t.Vorhand;
     t.Geber = static_cast<std::int16_t>(3 - t.Vorhand);
 
-    // 8.
+    // 8. "Zufällig": every game draws one of the eight backs.
     if (t.Einst.RuecksZufall)
-        t.Einst.Rueckseite = 1;
+        t.Einst.Rueckseite = static_cast<std::int16_t>(zufall.Ganzzahl(8) + 1);
 
     // 9.
     information_anzeigen();

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <set>
+
 // Commands and symbols over whole games, the keyboard frame between games, the
 // caption of a new game, and scoring checked against an independent tally of
 // every trick of real play.
@@ -46,6 +48,7 @@ private slots:
     void statuszeile_data();
     void statuszeile();
     void klickOhneWirkungSagtWarum();
+    void rueckseiteZufaellig();
 };
 
 void BefehleTest::ueberGanzeSpiele_data()
@@ -343,6 +346,21 @@ void BefehleTest::klickOhneWirkungSagtWarum()
         tisch.ablauf.KartenKlick(tisch.ErlaubteKarte());
     QCOMPARE(tisch.bildschirm.stichstapel[MENSCH] + tisch.bildschirm.stichstapel[COMPUTER], tisch.t.StichNr);
     QCOMPARE(tisch.bildschirm.stichstapel[COMPUTER], int(tisch.t.Stiche[COMPUTER]));
+}
+
+void BefehleTest::rueckseiteZufaellig()
+{
+    // "Zufällig": each game draws a back, and every one of the eight comes up.
+    Testtisch tisch(2);
+    tisch.t.Einst.RuecksZufall = true;
+    std::set<int> gesehen;
+    Anfangen(tisch, COMPUTER);
+    for (int spiel = 0; spiel < 60 && tisch.t.AmZug == MENSCH; ++spiel) {
+        gesehen.insert(tisch.t.Einst.Rueckseite);
+        QVERIFY(tisch.t.Einst.Rueckseite >= 1 && tisch.t.Einst.Rueckseite <= 8);
+        tisch.ablauf.AutomatikUmschalten();
+    }
+    QCOMPARE(gesehen.size(), std::size_t(8));
 }
 
 QTEST_GUILESS_MAIN(BefehleTest)
