@@ -8,6 +8,7 @@
 #include "Klangspieler.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
+#include "Namensanzeige.h"
 #include "Tischanzeigen.h"
 #include "Tischeingabe.h"
 #include "Endabrechnung.h"
@@ -473,6 +474,8 @@ void TischFenster::AnzeigenAnordnen()
         stichstapel_[1]->move(unten.right() - stapel.width() + 1, unten.top() - 6 - stapel.height());
         rechts = oben.right() - stapel.width() - 8;
     }
+    for (int k = 1; k <= 2; ++k)
+        NameZeigen(k);
     // The status line in the gap between the two panels.
     const int luecke = unten.top() - oben.bottom();
     statuszeile_->setGeometry(links + 4, oben.bottom() + 4, rechts - links - 4, std::max(20, luecke - 8));
@@ -680,7 +683,20 @@ void TischFenster::PanelRahmen(int spielerAmZug)
     picRahmen_[2]->update();
 }
 
-void TischFenster::Spielername(int spieler, const std::string& name) { spielerbez_[spieler - 1]->setText(Q(name)); }
+void TischFenster::Spielername(int spieler, const std::string& name)
+{
+    namen_[spieler] = Q(name);
+    NameZeigen(spieler);
+}
+
+void TischFenster::NameZeigen(int spieler)
+{
+    // A long name is cut with "…" before the trump symbol; the whole name is its tooltip.
+    QLabel* label = spielerbez_[spieler - 1];
+    const QString gezeigt = NameFuerBreite(namen_[spieler], label->font(), label->width());
+    label->setText(gezeigt);
+    label->setToolTip(gezeigt == namen_[spieler] ? QString() : namen_[spieler]);
+}
 
 void TischFenster::AugenText(int spieler, const std::string& text)
 {

@@ -141,6 +141,7 @@ protected:
 
 private:
     void MenuesAnlegen();
+    void NameZeigen(int spieler);
     void Bildtakt_warten();
     QPixmap Pixmap(const Bild& bild);
     void Timer1Tick();
@@ -167,6 +168,7 @@ private:
     ::Symbolleiste* imgSymbole_ = nullptr;
     Tischeingabe* eingabe_ = nullptr;
     ::Statusanzeige* statuszeile_ = nullptr;
+    QString namen_[3];
     ::Stichstapel* stichstapel_[3] = {};
   public:
     QTimer* timer1_ = nullptr;
