@@ -207,7 +207,13 @@ void stichanz::Anordnen()
     // The dialog grows when a long player's name widens the info text or the
     // names; the cards with their names stand in its middle.
     txt_info_->adjustSize();
-    const int breite = std::max({BREITE, txt_info_->width() + 2 * RAND, gruppeBreite + 2 * RAND});
+    // Room for the caption too ("VERO-Tolvarin 16. Stich"): window managers draw it in
+    // a bold sans of up to 11 pt beside the window icon and their buttons.
+    QFont titelschrift = QApplication::font();
+    titelschrift.setPointSizeF(11);
+    titelschrift.setBold(true);
+    const int titelBreite = QFontMetrics(titelschrift).horizontalAdvance(windowTitle()) + 2 * 48;
+    const int breite = std::max({BREITE, txt_info_->width() + 2 * RAND, gruppeBreite + 2 * RAND, titelBreite});
     const int links1 = (breite - gruppeBreite) / 2 - gruppeLinks;
     const int links2 = links1 + VERSATZ_X;
 
