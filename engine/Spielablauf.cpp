@@ -151,6 +151,8 @@ void Spielablauf::NeuePartie()
 
 void Spielablauf::NeuesSpiel()
 {
+    if (VorAusteilen)
+        VorAusteilen();
     // 1.-2. Busy for the whole deal; the commands follow from the state.
     t.Beschaeftigt = true;
     t.Phase = Spielphase::Austeilen;
@@ -254,6 +256,8 @@ void Spielablauf::NeuesSpiel()
     t.Beschaeftigt = false;
     t.Phase = Spielphase::Spiel;
     BefehleAktualisieren();
+    if (NachAusteilen)
+        NachAusteilen();
 
     // 20. The computer leads now if it is Vorhand.
     NaechsterZug();
@@ -612,6 +616,8 @@ void Spielablauf::KarteSpielen(int s)
         BefehleAktualisieren();
         if (MenschAmZug(t) && t.Einst.Tastatur)
             bs.FokusRahmenSetzen(0);
+        if (NachStich)
+            NachStich();
     }
 
     // 7.

@@ -11,6 +11,10 @@ struct Punkt {
     friend bool operator==(const Punkt&, const Punkt&) = default;
 };
 
+// The kinds of flight: a covered or an open card of the deal, a played card,
+// the loser's card of a collected trick.
+enum class Flugart { Verdeckt, Offen, Spielkarte, Einsammeln };
+
 // round(v): to the nearest integer, halves to the even neighbour.
 int Runden(double v);
 

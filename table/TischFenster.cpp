@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -539,12 +540,18 @@ void TischFenster::KartenFlug(int vonSpieler, int zuSlot, bool offen)
     wanderkarte_->move(start);
     wanderkarte_->show();
     wanderkarte_->raise();
+    QElapsedTimer uhr;
+    uhr.start();
+    int bilder = 0;
     for (const Punkt& p : KartenflugBahn(start.x(), start.y(), ziel.x(), ziel.y(), offen, t.Einst.Animationstempo)) {
         wanderkarte_->move(p.x, p.y);
         Bildtakt_warten();
+        ++bilder;
     }
     wanderkarte_->hide();
     QCoreApplication::processEvents();
+    if (NachFlug)
+        NachFlug(offen ? Flugart::Offen : Flugart::Verdeckt, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::SpielkartenFlug(int slot, int spieler)
@@ -557,12 +564,18 @@ void TischFenster::SpielkartenFlug(int slot, int spieler)
     karte->hide();
     wanderkarte_->show();
     wanderkarte_->raise();
+    QElapsedTimer uhr;
+    uhr.start();
+    int bilder = 0;
     for (const Punkt& p : SpielkartenBahn(start.x(), start.y(), ziel.x(), ziel.y(), t.Einst.Animationstempo)) {
         wanderkarte_->move(p.x, p.y);
         Bildtakt_warten();
+        ++bilder;
     }
     wanderkarte_->hide();
     QCoreApplication::processEvents();
+    if (NachFlug)
+        NachFlug(Flugart::Spielkarte, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::EinsammelFlug(int gewinner)
@@ -574,13 +587,19 @@ void TischFenster::EinsammelFlug(int gewinner)
     wanderkarte_->show();
     wanderkarte_->raise();
     verlierer->SetzeBild(leer_);
+    QElapsedTimer uhr;
+    uhr.start();
+    int bilder = 0;
     for (const Punkt& p : EinsammelBahn(verlierer->y(), sieger->x(), sieger->y(), gewinner, t.Einst.Animationstempo)) {
         wanderkarte_->move(p.x, p.y);
         Bildtakt_warten();
+        ++bilder;
     }
     wanderkarte_->move(sieger->x(), sieger->y());
     // The trick places are emptied right after; the card goes with them.
     wanderkarte_->hide();
+    if (NachFlug)
+        NachFlug(Flugart::Einsammeln, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::BannerZeigen(bool wachsend)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bildschirm.h"
+#include "Flugbahn.h"
 #include "Kartenbilder.h"
 #include "Klangspieler.h"
 
@@ -65,6 +66,8 @@ public:
     QString SystemOrdner;
     // Scales every pause (1 in the game; tests shorten the waits).
     double Zeitfaktor = 1;
+    // For the pace benchmark: each flight's kind, its length on the clock and its frames.
+    std::function<void(Flugart art, double sekunden, int bilder)> NachFlug;
     bool Startet = true;  // PartieStatus is 99 while the window is first shown
 
     // --- Bildschirm ------------------------------------------------------------------
