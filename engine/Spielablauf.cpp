@@ -2,6 +2,7 @@
 
 #include "Regeln.h"
 #include "Speicher.h"
+#include "Takt.h"
 #include "Texte.h"
 #include "Wertung.h"
 #include "Zufallsquelle.h"
@@ -229,10 +230,10 @@ void Spielablauf::NeuesSpiel()
             const int r = zufall.Ganzzahl(3) + 1;
             if (r == 1) {
                 SoundAbspielen("IchProbier", true);
-                bs.Pause(0.3);
+                bs.Pause(Takt::NachDemKommentar);
             } else if (r == 2) {
                 SoundAbspielen("WirSpielen", true);
-                bs.Pause(0.3);
+                bs.Pause(Takt::NachDemKommentar);
             }
         }
         t.BedienHinweis = false;
@@ -319,7 +320,7 @@ void Spielablauf::TischLeeren()
         bs.KarteBild(slot, Bild::Ruecken(t.Einst.Rueckseite));
         t.KartenStatus[slot] = Status::Verdeckt;
     }
-    bs.Pause(0.3);
+    bs.Pause(Takt::NachDemTischLeeren);
 }
 
 void Spielablauf::KarteZeigen(int slot, int modus)
@@ -535,7 +536,7 @@ void Spielablauf::NaechsterZug()
             break;
         }
         // 6.
-        bs.Verzoegern(4);
+        bs.Verzoegern(Takt::VorComputerkarte);
         KarteSpielen(slot);
     }
     // 7.
@@ -651,7 +652,7 @@ void Spielablauf::StichEinsammeln(int w)
 {
     // 1.
     bs.Mauszeiger(Zeiger::PfeilMitSanduhr);
-    bs.Pause(1);
+    bs.Pause(Takt::VorDemEinsammeln);
     RahmePanel(w);
     // 2. The loser's card flies onto the winner's place.
     if (t.Einst.Animation) {
@@ -665,7 +666,7 @@ void Spielablauf::StichEinsammeln(int w)
     AblageLeeren(1);
     AblageLeeren(2);
     bs.Ereignisse();
-    bs.Pause(0.2);
+    bs.Pause(Takt::NachDemEinsammeln);
     // 5.
     t.LetzterStichGewinner = static_cast<std::int16_t>(w);
     t.LetzterAusspieler = t.Ausspieler;
@@ -862,7 +863,7 @@ void Spielablauf::GameOver()
     bs.AblagenSichtbar(false);
     bs.Ereignisse();
     bs.BannerZeigen(t.Einst.Animation);
-    bs.Pause(0.5);
+    bs.Pause(Takt::NachDemBanner);
     bs.BannerVerbergen();
     bs.AblagenSichtbar(true);
     t.Beschaeftigt = false;
