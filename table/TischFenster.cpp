@@ -21,11 +21,14 @@
 #include "Tischzustand.h"
 
 #include <QAction>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -557,37 +560,89 @@ void TischFenster::PackVerbergen(int pack) { imgPack_[pack]->hide(); }
 // ---------------------------------------------------------------------------
 // Motion and waits
 
-void TischFenster::Bildtakt_warten()
+int TischFenster::Bewegen(int dauer, const std::function<void(double)>& zeichnen)
 {
-    // One frame: the card has moved; the window processes its events and the
-    // frame is shown for one display refresh before the next move.
+    // Tests without a frame clock: the start, the middle and the end, with the
+    // events in between, so that input still arrives in the middle of a flight.
     if (Bildtakt <= 0) {
+        for (double t : {0.0, 0.5, 1.0}) {
+            zeichnen(t);
+            QCoreApplication::processEvents();
+        }
+        return 3;
+    }
+    // One frame per display refresh; the place follows the clock, so a slow
+    // frame makes the next step longer, never the flight.
+    const double gesamt = dauer * Zeitfaktor;
+    QElapsedTimer uhr;
+    uhr.start();
+    zeichnen(0);
+    int bilder = 1;
+    bool fertig = false;
+    auto bild = [&] {
+        const double vergangen = uhr.nsecsElapsed() / 1e6;
+        const double t = gesamt > 0 ? std::min(1.0, vergangen / gesamt) : 1.0;
+        zeichnen(t);
+        ++bilder;
+        fertig = t >= 1;
+    };
+    if (gesamt <= 0) {
+        bild();
         QCoreApplication::processEvents();
-        return;
+        return bilder;
     }
     QEventLoop schleife;
-    QTimer::singleShot(Bildtakt, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+    QTimer takt;
+    takt.setTimerType(Qt::PreciseTimer);
+    takt.setSingleShot(true);
+    auto naechstesBild = [&] {
+        // At the next refresh after the last one, the final frame exactly at the end.
+        const double vergangen = uhr.nsecsElapsed() / 1e6;
+        const double bis = std::min((std::floor(vergangen / Bildtakt) + 1) * Bildtakt, gesamt);
+        takt.start(std::max(0, static_cast<int>(std::ceil(bis - vergangen))));
+    };
+    connect(&takt, &QTimer::timeout, &schleife, [&] {
+        bild();
+        if (fertig)
+            schleife.quit();
+        else
+            naechstesBild();
+    });
+    naechstesBild();
     schleife.exec();
+    // A loop that ended early (the program quits) still leaves the card at its end.
+    if (!fertig) {
+        takt.stop();
+        zeichnen(1);
+    }
+    return bilder;
 }
 
 void TischFenster::KartenFlug(int vonSpieler, int zuSlot, bool offen)
 {
+    QElapsedTimer uhr;
+    uhr.start();
     const QPoint start = ausgespielte_[vonSpieler]->pos();
     const QPoint ziel = karten_[zuSlot]->pos();
     wanderkarte_->SetzeBild(Pixmap(Bild::Ruecken(t.Einst.Rueckseite)));
     wanderkarte_->move(start);
     wanderkarte_->show();
     wanderkarte_->raise();
-    for (const Punkt& p : KartenflugBahn(start.x(), start.y(), ziel.x(), ziel.y(), offen, t.Einst.Animationstempo)) {
+    const Flugart art = offen ? Flugart::Offen : Flugart::Verdeckt;
+    const int bilder = Bewegen(Flugdauer(art, t.Einst.Animationstempo), [&](double s) {
+        const Punkt p = Bahnpunkt({start.x(), start.y()}, {ziel.x(), ziel.y()}, s, Flugkurve(art));
         wanderkarte_->move(p.x, p.y);
-        Bildtakt_warten();
-    }
+    });
     wanderkarte_->hide();
     QCoreApplication::processEvents();
+    if (NachFlug)
+        NachFlug(art, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::SpielkartenFlug(int slot, int spieler)
 {
+    QElapsedTimer uhr;
+    uhr.start();
     KartenAnsicht* karte = karten_[slot];
     wanderkarte_->SetzeBild(karte->Bild());
     const QPoint start = karte->pos();
@@ -596,30 +651,37 @@ void TischFenster::SpielkartenFlug(int slot, int spieler)
     karte->hide();
     wanderkarte_->show();
     wanderkarte_->raise();
-    for (const Punkt& p : SpielkartenBahn(start.x(), start.y(), ziel.x(), ziel.y(), t.Einst.Animationstempo)) {
+    const int bilder = Bewegen(Flugdauer(Flugart::Spielkarte, t.Einst.Animationstempo), [&](double s) {
+        const Punkt p = Bahnpunkt({start.x(), start.y()}, {ziel.x(), ziel.y()}, s, Flugkurve(Flugart::Spielkarte));
         wanderkarte_->move(p.x, p.y);
-        Bildtakt_warten();
-    }
+    });
     wanderkarte_->hide();
     QCoreApplication::processEvents();
+    if (NachFlug)
+        NachFlug(Flugart::Spielkarte, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::EinsammelFlug(int gewinner)
 {
+    QElapsedTimer uhr;
+    uhr.start();
     KartenAnsicht* verlierer = ausgespielte_[3 - gewinner];
     const KartenAnsicht* sieger = ausgespielte_[gewinner];
-    wanderkarte_->move(verlierer->pos());
+    const QPoint start = verlierer->pos();
+    const QPoint ziel = sieger->pos();
+    wanderkarte_->move(start);
     wanderkarte_->SetzeBild(verlierer->Bild());
     wanderkarte_->show();
     wanderkarte_->raise();
     verlierer->SetzeBild(leer_);
-    for (const Punkt& p : EinsammelBahn(verlierer->y(), sieger->x(), sieger->y(), gewinner, t.Einst.Animationstempo)) {
+    const int bilder = Bewegen(Flugdauer(Flugart::Einsammeln, t.Einst.Animationstempo), [&](double s) {
+        const Punkt p = Bahnpunkt({start.x(), start.y()}, {ziel.x(), ziel.y()}, s, Flugkurve(Flugart::Einsammeln));
         wanderkarte_->move(p.x, p.y);
-        Bildtakt_warten();
-    }
-    wanderkarte_->move(sieger->x(), sieger->y());
+    });
     // The trick places are emptied right after; the card goes with them.
     wanderkarte_->hide();
+    if (NachFlug)
+        NachFlug(Flugart::Einsammeln, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::BannerZeigen(bool wachsend)
@@ -636,14 +698,10 @@ void TischFenster::BannerZeigen(bool wachsend)
     zeigen(2);
     labGame_->show();
     labGame_->raise();
-    if (wachsend) {
-        for (int groesse = 2; groesse <= 48; ++groesse) {
-            zeigen(groesse);
-            Bildtakt_warten();
-        }
-    } else {
+    if (wachsend)
+        Bewegen(BANNER_DAUER, [&](double s) { zeigen(Bannergroesse(s)); });
+    else
         zeigen(48);
-    }
 }
 
 void TischFenster::BannerVerbergen() { labGame_->hide(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bildschirm.h"
+#include "Flugbahn.h"
 #include "Kartenbilder.h"
 #include "Klangspieler.h"
 
@@ -65,12 +66,15 @@ public:
     QWidget* Rahmen(int spieler) const;
     QWidget* Untergrund() const;
     int FokusStapel() const;
-    // Frames of the flights per display refresh, in milliseconds (0 in tests).
+    // Milliseconds between two frames of a motion, one display refresh; 0 in
+    // tests: a motion then draws only its start, middle and end.
     int Bildtakt = 16;
     // The system directory searched second for the card face files.
     QString SystemOrdner;
-    // Scales every pause (1 in the game; tests shorten the waits).
+    // Scales every wait and motion (1 in the game; tests shorten them).
     double Zeitfaktor = 1;
+    // For the pace benchmark: each flight's kind, its length on the clock and its frames.
+    std::function<void(Flugart art, double sekunden, int bilder)> NachFlug;
     bool Startet = true;  // PartieStatus is 99 while the window is first shown
 
     // --- Bildschirm ------------------------------------------------------------------
@@ -142,7 +146,9 @@ protected:
 private:
     void MenuesAnlegen();
     void NameZeigen(int spieler);
-    void Bildtakt_warten();
+    // Runs one motion of dauer milliseconds frame by frame: zeichnen(t) for t
+    // from 0 to 1 while the window processes its events. Gives the frames drawn.
+    int Bewegen(int dauer, const std::function<void(double)>& zeichnen);
     QPixmap Pixmap(const Bild& bild);
     void Timer1Tick();
 
