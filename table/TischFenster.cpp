@@ -100,11 +100,19 @@ protected:
     }
 };
 
-// The status bar picStatus: a line in the 3D highlight colour along its top
-// edge and along its left edge (invisible at the window's left edge).
+// The status bar picStatus: a toolbar on the button face, so that the logo
+// and the flat symbol buttons stand out from the table; a line in the 3D
+// highlight colour along its top edge and along its left edge (invisible at
+// the window's left edge).
 class Statusleiste : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit Statusleiste(QWidget* parent) : QWidget(parent)
+    {
+        QPalette farben = palette();
+        farben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        setPalette(farben);
+        setAutoFillBackground(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -219,7 +227,6 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     picStatus_ = new ::Statusleiste(tisch_);
     picStatus_->setObjectName(QStringLiteral("picStatus"));
     picStatus_->setFixedHeight(32);
-    picStatus_->setAutoFillBackground(true);
     picStatus_->hide();
     logo_ = new QLabel(picStatus_);
     logo_->setObjectName(QStringLiteral("imgLogo"));
