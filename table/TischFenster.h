@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Bildschirm.h"
+#include "Kartenbild.h"
 #include "Kartenbilder.h"
 #include "Klangspieler.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPixmap>
 #include <functional>
+#include <vector>
 
 class KartenAnsicht;
 class QAction;
@@ -22,6 +25,12 @@ class Tischeingabe;
 class Statusanzeige;
 class Stichstapel;
 struct Tischzustand;
+
+// The scale of the table in a drawing area of the given size. Beyond 1000
+// units wide and 700 high the table grows like a picture, by the smaller of
+// the two ratios, so that it fits; a design window of 1000 x 750 (and any
+// smaller one) keeps scale 1 and lays out the design itself.
+double TischSkala(double breite, double hoehe);
 
 // The card table, window "tfm". It lays out the 32 card views, the two trick
 // places, the dividing line, the player panels and the status bar, runs the
@@ -43,6 +52,11 @@ public:
     void FensterpositionLaden();
     void TischAnordnen();
     void SymbolLeisteAnordnen();
+    // The scale of the last layout and the card size that follows from it.
+    double Skala() const { return skala_; }
+    QSize Kartengroesse() const { return kartengroesse_; }
+    QWidget* Pack(int pack) const;
+    QWidget* Fokus() const;
     // The status line between the panels and the piles of won tricks beside them.
     void AnzeigenAnordnen();
     ::Statusanzeige* StatuszeileWidget() const { return statuszeile_; }
@@ -142,7 +156,11 @@ protected:
 private:
     void MenuesAnlegen();
     void Bildtakt_warten();
-    QPixmap Pixmap(const Bild& bild);
+    // What a card view shows of a picture; the flights hand it on from view to view.
+    Kartenbild Pixmap(const Bild& bild);
+    // Cards, panels, pack, focus frame and the status line at a new scale.
+    void SkalaSetzen(double skala);
+    std::vector<KartenAnsicht*> Kartenansichten() const;
     void Timer1Tick();
 
     Tischzustand& t;
@@ -176,9 +194,12 @@ private:
     QAction* m_programm_beenden_ = nullptr;
 
     Klangspieler klangspieler_;
-    QPixmap gesichter_[33];
-    QPixmap ruecken_[9];
-    QPixmap leer_;
+    Kartenbild leer_;
+    double skala_ = 1;
+    QSize kartengroesse_{92, 136};
+    int trumpfsymbol_[3] = {};
+    QTimer* feinzeichnen_ = nullptr;
+    QElapsedTimer groessenwechsel_;
     bool programmSchliesst_ = false;
     bool erstesBildGemeldet_ = false;
 };
