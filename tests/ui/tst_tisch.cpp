@@ -48,6 +48,8 @@ private slots:
     void einsammeln();
     void kartenbilder_data();
     void kartenbilder();
+    void vektordateien_data();
+    void vektordateien();
     void ganzesSpielImFenster();
 
 private:
@@ -444,6 +446,53 @@ void TischTest::kartenbilder()
     QCOMPARE(bilder.StreifenGeladen(), gefunden);
     // Without any face file the table still shows a face for every card.
     QVERIFY(!bilder.Gesicht(32).isNull());
+}
+
+void TischTest::vektordateien_data()
+{
+    QTest::addColumn<QStringList>("hier");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("franzoesischIn");  // where KARTVEROGF.svgz is taken from
+    QTest::addColumn<QString>("deutschIn");
+    QTest::newRow("installiert") << QStringList{} << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP", "KARTVEROGF.svgz", "KARTVEROGD.svgz"}
+                                 << "system" << "system";
+    QTest::newRow("neben dem Spiel") << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP", "KARTVEROGF.svgz", "KARTVEROGD.svgz"}
+                                     << QStringList{"KARTVEROGF.svgz", "KARTVEROGD.svgz"} << "hier" << "hier";
+    QTest::newRow("neben seiner Bilddatei zuerst") << QStringList{"KARTVEROGD.BMP", "KARTVEROGF.svgz", "KARTVEROGD.svgz"}
+                                                   << QStringList{"KARTVEROGF.BMP", "KARTVEROGF.svgz"} << "system" << "hier";
+    QTest::newRow("sonst wo es liegt") << QStringList{"KARTVEROGF.svgz"} << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP"}
+                                       << "hier" << "";
+}
+
+// The vector faces are found beside the deck's face file, else in the other place.
+void TischTest::vektordateien()
+{
+    QFETCH(QStringList, hier);
+    QFETCH(QStringList, system);
+    QFETCH(QString, franzoesischIn);
+    QFETCH(QString, deutschIn);
+    QTemporaryDir arbeit, sys;
+    for (const auto& [liste, verzeichnis] : {std::pair{hier, &arbeit}, std::pair{system, &sys}})
+        for (const QString& name : liste) {
+            if (name.endsWith(QStringLiteral(".BMP"))) {
+                Streifen(verzeichnis->filePath(name), Qt::white);
+            } else {
+                QFile datei(verzeichnis->filePath(name));
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+            }
+        }
+    Tischzustand t;
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, arbeit.path(), sys.path() + u'/'));
+    const QString orte[2] = {franzoesischIn, deutschIn};
+    for (int satz : {1, 2}) {
+        const QString& ort = orte[satz - 1];
+        const QString& datei = bilder.Vektordatei[satz];
+        if (ort.isEmpty())
+            QVERIFY2(datei.isEmpty(), qPrintable(datei));
+        else
+            QVERIFY2(datei.startsWith((ort == QLatin1String("hier") ? arbeit : sys).path()), qPrintable(datei));
+    }
 }
 
 void TischTest::ganzesSpielImFenster()
