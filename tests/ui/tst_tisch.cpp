@@ -37,6 +37,7 @@ private slots:
     void kartenbild_data();
     void kartenbild();
     void ansichtZeichnetFuerIhrVerhaeltnis();
+    void ziehenZeichnetErstAmEnde();
     void mindestgroesse();
     void bannerMittig();
     void logoWeicht();
@@ -277,6 +278,30 @@ void TischTest::ansichtZeichnetFuerIhrVerhaeltnis()
     ansicht.repaint();
     QCOMPARE(bilder.Zeichnungen(), gezeichnet);
     QCOMPARE(ansicht.Gezeigt().cacheKey(), schluessel);
+}
+
+// While the window's edge is dragged, a card is not drawn for every size on
+// the way: its last picture is stretched, and the size it ends at is drawn once.
+void TischTest::ziehenZeichnetErstAmEnde()
+{
+    Tischzustand t;
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    KartenAnsicht ansicht(5, nullptr);
+    ansicht.SetzeBild(bilder.Motiv(Bild::Gesicht(3)));
+    ansicht.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ansicht));
+    ansicht.repaint();
+    const int anfang = bilder.Zeichnungen();
+    for (int breite = 100; breite <= 140; breite += 10) {
+        ansicht.SetzeGroesse(QSize(breite, breite * 136 / 92), true);
+        ansicht.repaint();
+    }
+    QCOMPARE(bilder.Zeichnungen(), anfang);
+    ansicht.Feinzeichnen();
+    ansicht.repaint();
+    QCOMPARE(bilder.Zeichnungen(), anfang + 1);
+    QCOMPARE(ansicht.Gezeigt().deviceIndependentSize(), QSizeF(ansicht.size()));
 }
 
 void TischTest::mindestgroesse()
