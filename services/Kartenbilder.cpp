@@ -1,47 +1,114 @@
 #include "Kartenbilder.h"
 
+#include "Kartenbild.h"
+#include "Kartenzeichnung.h"
 #include "Tischzustand.h"
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 namespace {
-constexpr int ZELLE_B = 92;
-constexpr int ZELLE_H = 136;
+constexpr int SPALTEN = 8;
+constexpr int ZEILEN = 4;
+// The cache holds the pictures of about two table sizes even on a 4K screen.
+constexpr int CACHE_KB = 48 * 1024;
 
 qreal Bildschirmfaktor()
 {
     return qGuiApp ? qMax<qreal>(1, qGuiApp->devicePixelRatio()) : 1;
 }
+
+QSize Pixel(QSize groesse, qreal faktor)
+{
+    return QSize(qMax(1, qRound(groesse.width() * faktor)), qMax(1, qRound(groesse.height() * faktor)));
+}
+
+// One number for a picture: what it shows, of which deck, its pixels and its ratio.
+quint64 Schluessel(const ::Bild& motiv, int satz, QSize pixel, qreal faktor)
+{
+    const quint64 art = static_cast<quint64>(motiv.art) & 0x3;
+    const quint64 nummer = static_cast<quint64>(motiv.nummer) & 0x3F;
+    const quint64 deck = motiv.art == ::Bild::Art::Vorderseite ? static_cast<quint64>(satz) & 0x3 : 0;
+    const quint64 breite = static_cast<quint64>(pixel.width()) & 0x3FFF;
+    const quint64 hoehe = static_cast<quint64>(pixel.height()) & 0x3FFF;
+    const quint64 verhaeltnis = static_cast<quint64>(qRound(faktor * 100)) & 0xFFF;
+    return art | nummer << 2 | deck << 8 | breite << 10 | hoehe << 24 | verhaeltnis << 38;
+}
+
+QImage SvgZeichnen(QSvgRenderer& quelle, QSize pixel)
+{
+    QImage bild(pixel, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    quelle.render(&maler);
+    return bild;
+}
+
+// A plain card: white with rank and suit, for a face without face file, or
+// blue for a back without its source.
+QImage SchlichteKarte(int karte, QSize pixel)
+{
+    QImage bild(pixel, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.scale(pixel.width() / qreal(Kartenbilder::Breite), pixel.height() / qreal(Kartenbilder::Hoehe));
+    maler.setPen(QPen(QColor(90, 90, 90), 1));
+    maler.setBrush(karte == 0 ? QColor(40, 70, 150) : QColor(Qt::white));
+    maler.drawRoundedRect(QRectF(0.5, 0.5, Kartenbilder::Breite - 1, Kartenbilder::Hoehe - 1), 6, 6);
+    if (karte == 0)
+        return bild;
+    static const char* raenge[7] = {"7", "8", "9", "D", "K", "10", "A"};
+    static const char* farben[4] = {"\u2666", "\u2665", "\u2660", "\u2663"};
+    const int farbe = (karte - 1) / 7 + 1;
+    const QString text = farbe == 5 ? QStringLiteral("B\n") + QString::fromUtf8(farben[(karte - 29) % 4])
+                                    : QString::fromUtf8(raenge[(karte - 1) % 7]) + u'\n' +
+                                          QString::fromUtf8(farben[farbe - 1]);
+    const int suit = farbe == 5 ? (karte - 29) % 4 : farbe - 1;
+    maler.setPen(suit <= 1 ? QColor(200, 20, 30) : QColor(20, 20, 20));
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPixelSize(26);
+    schrift.setBold(true);
+    maler.setFont(schrift);
+    maler.drawText(QRectF(0, 0, Kartenbilder::Breite, Kartenbilder::Hoehe), Qt::AlignCenter, text);
+    return bild;
+}
 }  // namespace
+
+Kartenbilder::Kartenbilder() : cache_(CACHE_KB) {}
+
+Kartenbilder::~Kartenbilder() = default;
+
+Kartenbild Kartenbilder::Motiv(const ::Bild& motiv) const { return Kartenbild(*this, motiv, satz_); }
 
 bool Kartenbilder::Lesbar(const QString& pfad)
 {
-    // A face file counts only when it decodes whole: a damaged or cut-off file is as good as missing.
+    // Only the header is read here: the strip is decoded when a face is first
+    // drawn, so that the start does not wait for it.
     const QFileInfo info(pfad);
     if (!info.isFile())
         return false;
-    // The BMP reader fills a cut-off file up silently; its header tells the full size.
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray kopf = datei.read(6);
+    // The BMP reader fills a cut-off file up silently; its header tells the full size.
+    const QByteArray kopf = datei.peek(6);
     if (kopf.startsWith("BM") && kopf.size() == 6 && info.size() < qFromLittleEndian<quint32>(kopf.constData() + 2))
         return false;
-    datei.close();
-    QImageReader leser(pfad);
-    const QImage bild = leser.read();
-    return !bild.isNull() && bild.width() >= 8 * ZELLE_B && bild.height() >= 4 * ZELLE_H;
+    QImageReader leser(&datei);
+    const QSize groesse = leser.size();
+    return groesse.width() >= SPALTEN * Breite && groesse.height() >= ZEILEN * Hoehe;
 }
 
 bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, const QString& systemverzeichnis)
 {
+    const QString vorher[3][2] = {{}, {Kartendatei[1], Vektordatei[1]}, {Kartendatei[2], Vektordatei[2]}};
     // 2.
     Kartendatei[1].clear();
     Kartendatei[2].clear();
@@ -68,70 +135,161 @@ bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, con
         t.Einst.Kartensatz = 2;
     if (t.Einst.Kartensatz == 2 && !KartensatzVorhanden[2])
         t.Einst.Kartensatz = 1;
-    // 8. The faces of the deck, with the sharper strip beside it when there is one.
-    const int satz = t.Einst.Kartensatz;
-    if (KartensatzVorhanden[satz]) {
-        const QFileInfo datei(Kartendatei[satz]);
-        const QString scharf = datei.dir().filePath(datei.completeBaseName() + QStringLiteral("@2x.png"));
-        QImage doppelt;
-        if (Bildschirmfaktor() > 1 && doppelt.load(scharf) && doppelt.width() == 16 * ZELLE_B) {
-            streifen_ = doppelt;
-            streifenFaktor_ = 2;
-        } else if (streifen_.load(Kartendatei[satz])) {
-            streifenFaktor_ = 1;
+    satz_ = t.Einst.Kartensatz == 2 ? 2 : 1;
+    // 8. The vector faces: beside the face file, else in the working or the system directory.
+    const char* vektoren[3] = {nullptr, VektorFranzoesisch, VektorDeutsch};
+    for (int satz : {1, 2}) {
+        Vektordatei[satz].clear();
+        const QString name = QString::fromLatin1(vektoren[satz]);
+        QStringList orte{QDir(arbeitsverzeichnis).filePath(name), systemverzeichnis + name};
+        if (!Kartendatei[satz].isEmpty())
+            orte.prepend(QFileInfo(Kartendatei[satz]).dir().filePath(name));
+        for (const QString& ort : orte)
+            if (Vektordatei[satz].isEmpty() && QFileInfo(ort).isFile())
+                Vektordatei[satz] = ort;
+        // Other files: what was read of the deck and every picture drawn from it is out of date.
+        if (Kartendatei[satz] != vorher[satz][0] || Vektordatei[satz] != vorher[satz][1]) {
+            decks_[satz] = Deck();
+            cache_.clear();
         }
     }
     // 6. Neither deck found: the caller shows the message.
     return KartensatzVorhanden[1] || KartensatzVorhanden[2];
 }
 
-QPixmap Kartenbilder::Gesicht(int karte) const
+const QImage& Kartenbilder::Streifen(int satz) const
 {
-    const int zelle = karte - 1;
-    if (!streifen_.isNull()) {
-        const int b = static_cast<int>(ZELLE_B * streifenFaktor_);
-        const int h = static_cast<int>(ZELLE_H * streifenFaktor_);
-        QPixmap bild = QPixmap::fromImage(streifen_.copy((zelle % 8) * b, (zelle / 8) * h, b, h));
-        bild.setDevicePixelRatio(streifenFaktor_);
-        return bild;
+    Deck& deck = decks_[satz];
+    if (!deck.streifenGelesen) {
+        deck.streifenGelesen = true;
+        if (KartensatzVorhanden[satz] && deck.streifen.load(Kartendatei[satz]) &&
+            (deck.streifen.width() < SPALTEN * Breite || deck.streifen.height() < ZEILEN * Hoehe))
+            deck.streifen = QImage();
     }
-    // No face file at all: a plain white card with rank and suit, drawn here.
-    static const char* raenge[7] = {"7", "8", "9", "D", "K", "10", "A"};
-    static const char* farben[4] = {"\u2666", "\u2665", "\u2660", "\u2663"};
-    const int farbe = (karte - 1) / 7 + 1;
-    const qreal faktor = Bildschirmfaktor();
-    QPixmap bild(static_cast<int>(ZELLE_B * faktor), static_cast<int>(ZELLE_H * faktor));
+    return deck.streifen;
+}
+
+QSvgRenderer* Kartenbilder::Vektor(int satz) const
+{
+    Deck& deck = decks_[satz];
+    if (!deck.vektorGelesen) {
+        deck.vektorGelesen = true;
+        if (KartensatzVorhanden[satz] && !Vektordatei[satz].isEmpty()) {
+            deck.vektor = std::make_unique<QSvgRenderer>(Vektordatei[satz]);
+            if (!deck.vektor->isValid())
+                deck.vektor.reset();
+        }
+    }
+    return deck.vektor.get();
+}
+
+QSvgRenderer* Kartenbilder::RueckenQuelle(int rueckseite) const
+{
+    auto& quelle = ruecken_[rueckseite];
+    if (!quelle) {
+        quelle = std::make_unique<QSvgRenderer>(QStringLiteral(":/bilder/rueckseite%1.svgz").arg(rueckseite));
+    }
+    return quelle->isValid() ? quelle.get() : nullptr;
+}
+
+bool Kartenbilder::StreifenGeladen() const { return satz_ >= 1 && satz_ <= 2 && !Streifen(satz_).isNull(); }
+
+QImage Kartenbilder::GesichtZeichnen(int karte, int satz, QSize groesse, QSize pixel) const
+{
+    if (karte < 1 || karte > 32 || satz < 1 || satz > 2 || !KartensatzVorhanden[satz])
+        return SchlichteKarte(qBound(1, karte, 32), pixel);
+    const int zelle = karte - 1;
+    const QImage& streifen = Streifen(satz);
+    const QRect ausschnitt((zelle % SPALTEN) * Breite, (zelle / SPALTEN) * Hoehe, Breite, Hoehe);
+    // 1. At the design size on an ordinary screen: the cell of the face file, as it is.
+    if (pixel == QSize(Breite, Hoehe) && groesse == pixel && !streifen.isNull())
+        return streifen.copy(ausschnitt);
+    // 2. Every other size: the vector faces.
+    if (QSvgRenderer* vektor = Vektor(satz)) {
+        QImage bild = Kartenzeichnung::KarteZeichnen(*vektor, Kartenzeichnung::ElementName(karte), pixel);
+        if (!bild.isNull())
+            return bild;
+    }
+    // 3. Without them the cell, scaled.
+    if (!streifen.isNull())
+        return streifen.copy(ausschnitt).scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return SchlichteKarte(karte, pixel);
+}
+
+QImage Kartenbilder::Zeichnen(const ::Bild& motiv, int satz, QSize groesse, QSize pixel) const
+{
+    switch (motiv.art) {
+    case ::Bild::Art::Vorderseite:
+        return GesichtZeichnen(motiv.nummer, satz, groesse, pixel);
+    case ::Bild::Art::Rueckseite:
+        if (QSvgRenderer* quelle = RueckenQuelle(qBound(1, motiv.nummer, 8))) {
+            QImage bild = Kartenzeichnung::KarteZeichnen(*quelle, QStringLiteral("back"), pixel);
+            if (!bild.isNull())
+                return bild;
+        }
+        return SchlichteKarte(0, pixel);
+    case ::Bild::Art::Leer:
+        break;
+    }
+    QSvgRenderer leer(QStringLiteral(":/bilder/leer.svg"));
+    return SvgZeichnen(leer, pixel);
+}
+
+QPixmap Kartenbilder::Karte(const ::Bild& motiv, int satz, QSize groesse, qreal faktor) const
+{
+    const QSize pixel = Pixel(groesse, faktor);
+    const quint64 schluessel = Schluessel(motiv, satz, pixel, faktor);
+    if (const QPixmap* vorhanden = cache_.object(schluessel))
+        return *vorhanden;
+    QPixmap bild = QPixmap::fromImage(Zeichnen(motiv, satz, groesse, pixel));
     bild.setDevicePixelRatio(faktor);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(QColor(90, 90, 90), 1));
-    maler.setBrush(Qt::white);
-    maler.drawRoundedRect(QRectF(0.5, 0.5, ZELLE_B - 1, ZELLE_H - 1), 6, 6);
-    const QString text = farbe == 5 ? QStringLiteral("B\n") + QString::fromUtf8(farben[(karte - 29) % 4])
-                                    : QString::fromUtf8(raenge[(karte - 1) % 7]) + u'\n' +
-                                          QString::fromUtf8(farben[farbe - 1]);
-    const int suit = farbe == 5 ? (karte - 29) % 4 : farbe - 1;
-    maler.setPen(suit <= 1 ? QColor(200, 20, 30) : QColor(20, 20, 20));
-    QFont schrift(QStringLiteral("DejaVu Sans"));
-    schrift.setPixelSize(26);
-    schrift.setBold(true);
-    maler.setFont(schrift);
-    maler.drawText(QRectF(0, 0, ZELLE_B, ZELLE_H), Qt::AlignCenter, text);
+    ++zeichnungen_;
+    cache_.insert(schluessel, new QPixmap(bild), qMax(1, pixel.width() * pixel.height() * 4 / 1024));
     return bild;
 }
 
-QPixmap Kartenbilder::Bild(const QString& pfad, QSize groesse)
+bool Kartenbilder::Vorraetig(const ::Bild& motiv, int satz, QSize groesse, qreal faktor) const
 {
+    return cache_.contains(Schluessel(motiv, satz, Pixel(groesse, faktor), faktor));
+}
+
+QPixmap Kartenbilder::Gesicht(int karte) const
+{
+    return Karte(::Bild::Gesicht(karte), satz_, QSize(Breite, Hoehe), Bildschirmfaktor());
+}
+
+QPixmap Kartenbilder::Ruecken(int rueckseite) const
+{
+    return Karte(::Bild::Ruecken(qBound(1, rueckseite, 8)), satz_, QSize(Breite, Hoehe), Bildschirmfaktor());
+}
+
+QPixmap Kartenbilder::Leer() const { return Karte(::Bild::LeererPlatz(), satz_, QSize(Breite, Hoehe), Bildschirmfaktor()); }
+
+QPixmap Kartenbilder::Pack(int pack, qreal skala) const
+{
+    // Back 1 with the edges of the cards below it: four for the full pack, one for the smaller.
     const qreal faktor = Bildschirmfaktor();
-    const QSize pixel = (QSizeF(groesse) * faktor).toSize();
+    const QSize karte(qRound(Breite * skala), qRound(Hoehe * skala));
+    const QImage rueckseite = Karte(::Bild::Ruecken(1), satz_, karte, faktor).toImage();
+    QPixmap bild = QPixmap::fromImage(Kartenzeichnung::PackZeichnen(rueckseite, pack == 1 ? 4 : 1, skala * faktor));
+    bild.setDevicePixelRatio(faktor);
+    return bild;
+}
+
+QPixmap Kartenbilder::Trumpfsymbol(int i, int groesse) const
+{
+    return Bild(QStringLiteral(":/bilder/trumpf%1.svg").arg(i), QSize(groesse, groesse));
+}
+
+QPixmap Kartenbilder::Bild(const QString& pfad, QSize groesse) { return Bild(pfad, groesse, Bildschirmfaktor()); }
+
+QPixmap Kartenbilder::Bild(const QString& pfad, QSize groesse, qreal faktor)
+{
+    const QSize pixel = Pixel(groesse, faktor);
     QPixmap bild;
     if (pfad.endsWith(QStringLiteral(".svg"))) {
-        bild = QPixmap(pixel);
-        bild.fill(Qt::transparent);
         QSvgRenderer renderer(pfad);
-        QPainter maler(&bild);
-        renderer.render(&maler);
+        bild = QPixmap::fromImage(SvgZeichnen(renderer, pixel));
     } else {
         bild = QPixmap(pfad);
         if (!bild.isNull() && bild.size() != pixel)
@@ -140,21 +298,4 @@ QPixmap Kartenbilder::Bild(const QString& pfad, QSize groesse)
     if (!bild.isNull())
         bild.setDevicePixelRatio(faktor);
     return bild;
-}
-
-QPixmap Kartenbilder::Ruecken(int rueckseite) const
-{
-    return Bild(QStringLiteral(":/bilder/rueckseite%1.png").arg(qBound(1, rueckseite, 8)), QSize(ZELLE_B, ZELLE_H));
-}
-
-QPixmap Kartenbilder::Leer() const { return Bild(QStringLiteral(":/bilder/leer.svg"), QSize(ZELLE_B, ZELLE_H)); }
-
-QPixmap Kartenbilder::Pack(int pack) const
-{
-    return Bild(QStringLiteral(":/bilder/pack%1.png").arg(pack), pack == 1 ? QSize(96, 140) : QSize(93, 137));
-}
-
-QPixmap Kartenbilder::Trumpfsymbol(int i) const
-{
-    return Bild(QStringLiteral(":/bilder/trumpf%1.svg").arg(i), QSize(32, 32));
 }

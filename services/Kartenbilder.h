@@ -1,41 +1,95 @@
 #pragma once
 
+#include <QCache>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+class Kartenbild;
+struct Bild;
 struct Tischzustand;
 
-// Every picture of a card: the faces of the chosen deck from its face file,
-// the eight built-in backs, the empty place, the packs and the trump symbols.
+// Every picture of a card: the faces of the chosen deck, the eight built-in
+// backs, the empty place, the packs and the trump symbols. A card is drawn
+// for the size and device pixel ratio it is shown at, once, and kept: at the
+// design size on an ordinary screen from the deck's face file, at every
+// other size from the deck's vector faces, so that cards stay crisp.
 class Kartenbilder {
 public:
     static constexpr const char* DateiFranzoesisch = "KARTVEROGF.BMP";
     static constexpr const char* DateiDeutsch = "KARTVEROGD.BMP";
+    // The vector faces beside the face files. XSkat's French faces are
+    // bitmaps that turn coarse when enlarged, so the French vector faces are
+    // the international pattern, the usual picture of French-suited Skat cards.
+    static constexpr const char* VektorFranzoesisch = "KARTVEROGF.svgz";
+    static constexpr const char* VektorDeutsch = "KARTVEROGD.svgz";
+    // The card of the design, in layout units.
+    static constexpr int Breite = 92;
+    static constexpr int Hoehe = 136;
+
+    Kartenbilder();
+    ~Kartenbilder();
 
     // Finds both face files (working directory first, then the system
-    // directory) and loads the one of Kartensatz, switching to the other deck
-    // when the chosen one is missing. A file that exists but cannot be read
-    // counts as missing. Gives false when neither deck was found; the caller
-    // then reports it.
+    // directory) and chooses the deck of Kartensatz, switching to the other
+    // deck when the chosen one is missing. A file whose header does not
+    // promise a whole strip, or that is shorter than its header says, counts
+    // as missing. Gives false when neither deck was found; the caller then
+    // reports it. The pictures themselves are read when a card is first drawn.
     bool Laden(Tischzustand& t, const QString& arbeitsverzeichnis, const QString& systemverzeichnis);
 
-    QString Kartendatei[3];           // index 1 French, 2 German; empty when not found
+    QString Kartendatei[3];  // index 1 French, 2 German; empty when not found
+    QString Vektordatei[3];  // the vector faces of each deck; empty when not found
     bool KartensatzVorhanden[3] = {false, false, false};
+    // The deck chosen by the last Laden.
+    int Satz() const { return satz_; }
 
-    // The face of card 1..32 from the loaded strip; without a strip a plain
-    // face drawn by the program, so that the game stays playable.
+    // What a view shows of a face, back or empty place of the loaded deck.
+    Kartenbild Motiv(const ::Bild& motiv) const;
+
+    // The picture of a card of deck satz for a view of groesse logical pixels
+    // at device pixel ratio faktor: a pixmap of groesse x faktor pixels that
+    // carries that ratio. Drawn on the first request, then taken from a
+    // cache; Zeichnungen counts the pictures drawn.
+    QPixmap Karte(const ::Bild& motiv, int satz, QSize groesse, qreal faktor) const;
+    bool Vorraetig(const ::Bild& motiv, int satz, QSize groesse, qreal faktor) const;
+    int Zeichnungen() const { return zeichnungen_; }
+
+    // At the design size for the screen (dialogs): the face of card 1..32
+    // from the loaded deck, or a plain face drawn by the program without any
+    // face file, so that the game stays playable; a back 1..8; the empty place.
     QPixmap Gesicht(int karte) const;
-    QPixmap Ruecken(int rueckseite) const;  // 1..8
+    QPixmap Ruecken(int rueckseite) const;
     QPixmap Leer() const;
-    QPixmap Pack(int pack) const;           // 1 the full pack, 2 the smaller one
-    QPixmap Trumpfsymbol(int i) const;      // 1..10
-    bool StreifenGeladen() const { return !streifen_.isNull(); }
+    // Pack 1 is the full pack, 2 the smaller one, at skala times the design size.
+    QPixmap Pack(int pack, qreal skala = 1) const;
+    QPixmap Trumpfsymbol(int i, int groesse = 32) const;  // 1..10
+    bool StreifenGeladen() const;
 
     // The picture of an SVG or PNG resource at its logical size, sharp for the screen.
     static QPixmap Bild(const QString& pfad, QSize groesse);
+    static QPixmap Bild(const QString& pfad, QSize groesse, qreal faktor);
 
 private:
+    struct Deck {
+        QImage streifen;
+        bool streifenGelesen = false;
+        std::unique_ptr<QSvgRenderer> vektor;
+        bool vektorGelesen = false;
+    };
     static bool Lesbar(const QString& pfad);
-    QImage streifen_;
-    qreal streifenFaktor_ = 1;
+    QImage Zeichnen(const ::Bild& motiv, int satz, QSize groesse, QSize pixel) const;
+    QImage GesichtZeichnen(int karte, int satz, QSize groesse, QSize pixel) const;
+    const QImage& Streifen(int satz) const;
+    QSvgRenderer* Vektor(int satz) const;
+    QSvgRenderer* RueckenQuelle(int rueckseite) const;
+
+    int satz_ = 1;
+    mutable Deck decks_[3];
+    mutable std::unique_ptr<QSvgRenderer> ruecken_[9];
+    mutable QCache<quint64, QPixmap> cache_;
+    mutable int zeichnungen_ = 0;
 };

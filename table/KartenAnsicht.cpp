@@ -6,12 +6,12 @@
 
 KartenAnsicht::KartenAnsicht(int index, QWidget* parent) : QWidget(parent), index_(index)
 {
-    setFixedSize(Breite, Hoehe);
+    resize(Breite, Hoehe);
     setAttribute(Qt::WA_TranslucentBackground);
     hide();
 }
 
-void KartenAnsicht::SetzeBild(const QPixmap& bild)
+void KartenAnsicht::SetzeBild(const Kartenbild& bild)
 {
     bild_ = bild;
     update();
@@ -19,13 +19,37 @@ void KartenAnsicht::SetzeBild(const QPixmap& bild)
 
 void KartenAnsicht::Auffrischen() { repaint(); }
 
+void KartenAnsicht::SetzeGroesse(QSize groesse, bool vorlaeufig)
+{
+    if (groesse == size())
+        return;
+    vorlaeufig_ = vorlaeufig;
+    resize(groesse);
+}
+
+void KartenAnsicht::Feinzeichnen()
+{
+    if (!vorlaeufig_)
+        return;
+    vorlaeufig_ = false;
+    update();
+}
+
 void KartenAnsicht::paintEvent(QPaintEvent*)
 {
-    if (bild_.isNull())
+    if (!bild_.Gesetzt())
         return;
     QPainter maler(this);
-    maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawPixmap(rect(), bild_);
+    const qreal faktor = devicePixelRatioF();
+    if (vorlaeufig_ && gezeigtesBild_ == bild_ && !gezeigt_.isNull() && !bild_.Vorraetig(size(), faktor)) {
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawPixmap(rect(), gezeigt_);
+        return;
+    }
+    gezeigt_ = bild_.Pixmap(size(), faktor);
+    gezeigtesBild_ = bild_;
+    // Drawn for this size and ratio: one pixel of the picture to one of the screen.
+    maler.drawPixmap(QPoint(0, 0), gezeigt_);
 }
 
 void KartenAnsicht::mousePressEvent(QMouseEvent* ereignis) { ereignis->accept(); }

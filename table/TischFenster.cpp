@@ -66,27 +66,71 @@ QFont Verdana(double punkte, bool fett = false)
 }
 }  // namespace
 
-// A player panel: the rounded name box Shape1 and the rounded points box shapePkt.
+static QRect Skaliert(const QRect& r, double skala)
+{
+    return QRect(Runden(r.x() * skala), Runden(r.y() * skala), Runden(r.width() * skala), Runden(r.height() * skala));
+}
+
+// A player panel: the rounded name box Shape1 and the rounded points box
+// shapePkt. It grows with the table, its labels and their fonts with it.
 class Panel : public QWidget {
 public:
-    Panel(QWidget* parent, QSize groesse) : QWidget(parent)
+    Panel(QWidget* parent, QSize groesse) : QWidget(parent), entwurf_(groesse)
     {
         setFixedSize(groesse);
         hide();
     }
     QColor rahmen = WEISS;
 
+    // A label or picture of the panel at its design place, with its font size in points (0: none).
+    void Kind(QWidget* kind, const QRect& entwurf, double punkte)
+    {
+        kinder_.push_back({kind, entwurf, punkte});
+        kind->setGeometry(entwurf);
+        if (punkte > 0) {
+            QFont schrift = kind->font();
+            schrift.setPointSizeF(punkte);
+            kind->setFont(schrift);
+        }
+    }
+
+    void Skalieren(double skala)
+    {
+        skala_ = skala;
+        setFixedSize(Runden(entwurf_.width() * skala), Runden(entwurf_.height() * skala));
+        for (const auto& [kind, entwurf, punkte] : kinder_) {
+            kind->setGeometry(Skaliert(entwurf, skala));
+            if (punkte > 0) {
+                QFont schrift = kind->font();
+                schrift.setPointSizeF(punkte * skala);
+                kind->setFont(schrift);
+            }
+        }
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter maler(this);
         maler.setRenderHint(QPainter::Antialiasing);
+        maler.scale(skala_, skala_);
         maler.setBrush(Farbe(TISCHFARBE));
         maler.setPen(QPen(rahmen, 1));
         maler.drawRoundedRect(QRectF(0.5, 0.5, 169 - 1, 43 - 1), 8, 8);
         maler.setPen(QPen(WEISS, 1));
         maler.drawRoundedRect(QRectF(170.5, 0.5, 70 - 1, 43 - 1), 8, 8);
     }
+
+private:
+    struct Entwurf {
+        QWidget* kind;
+        QRect rechteck;
+        double punkte;
+    };
+    QSize entwurf_;
+    double skala_ = 1;
+    std::vector<Entwurf> kinder_;
 };
 
 // The dividing line between the two halves of the table: only its top border shows.
@@ -104,11 +148,19 @@ protected:
     }
 };
 
-// The status bar picStatus: a line in the 3D highlight colour along its top
-// edge and along its left edge (invisible at the window's left edge).
+// The status bar picStatus: a toolbar on the button face, so that the logo
+// and the flat symbol buttons stand out from the table; a line in the 3D
+// highlight colour along its top edge and along its left edge (invisible at
+// the window's left edge).
 class Statusleiste : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit Statusleiste(QWidget* parent) : QWidget(parent)
+    {
+        QPalette farben = palette();
+        farben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        setPalette(farben);
+        setAutoFillBackground(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -130,14 +182,15 @@ public:
         hide();
     }
     QColor farbe = GELB;
+    double staerke = 2;  // the border's width, growing with the table
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter maler(this);
-        maler.setPen(QPen(farbe, 2));
+        maler.setPen(QPen(farbe, staerke));
         maler.setBrush(Qt::NoBrush);
-        maler.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+        maler.drawRect(QRectF(staerke / 2, staerke / 2, width() - staerke, height() - staerke));
     }
 };
 
@@ -168,19 +221,19 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
         picRahmen_[k]->setObjectName(QStringLiteral("picRahmen%1").arg(k));
         imgTrumpf_[k] = new QLabel(picRahmen_[k]);
         imgTrumpf_[k]->setObjectName(QStringLiteral("imgTrumpf%1").arg(k));
-        imgTrumpf_[k]->setGeometry(k == 1 ? QRect(130, 5, 32, 32) : QRect(128, 6, 32, 32));
+        picRahmen_[k]->Kind(imgTrumpf_[k], k == 1 ? QRect(130, 5, 32, 32) : QRect(128, 6, 32, 32), 0);
         labGesamt_[k] = new QLabel(QStringLiteral("0 Pkt."), picRahmen_[k]);
         labGesamt_[k]->setObjectName(QStringLiteral("labGesamt%1").arg(k));
-        labGesamt_[k]->setGeometry(173, 13, 64, 20);
         labGesamt_[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         labGesamt_[k]->setFont(Verdana(12));
+        picRahmen_[k]->Kind(labGesamt_[k], QRect(173, 13, 64, 20), 12);
     }
     for (int i = 0; i < 4; ++i) {
         spielerbez_[i] = new QLabel(picRahmen_[i % 2 + 1]);
         spielerbez_[i]->setObjectName(QStringLiteral("spielerbez%1").arg(i));
         spielerbez_[i]->setTextFormat(Qt::PlainText);
         spielerbez_[i]->setFont(Verdana(9.75));
-        spielerbez_[i]->setGeometry(i < 2 ? QRect(8, 4, 120, 18) : QRect(8, 22, 120, 18));
+        picRahmen_[i % 2 + 1]->Kind(spielerbez_[i], i < 2 ? QRect(8, 4, 120, 18) : QRect(8, 22, 120, 18), 9.75);
     }
     spielerbez_[2]->setText(QStringLiteral("0"));
     spielerbez_[3]->setText(QStringLiteral("0"));
@@ -198,6 +251,7 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
         imgPack_[p] = new QLabel(tisch_);
         imgPack_[p]->setObjectName(QStringLiteral("imgPack%1").arg(p));
         imgPack_[p]->setFixedSize(p == 1 ? QSize(96, 140) : QSize(93, 137));
+        imgPack_[p]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         imgPack_[p]->hide();
     }
     tiprahmen_ = new Fokusrahmen(tisch_);
@@ -223,7 +277,6 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     picStatus_ = new ::Statusleiste(tisch_);
     picStatus_->setObjectName(QStringLiteral("picStatus"));
     picStatus_->setFixedHeight(32);
-    picStatus_->setAutoFillBackground(true);
     picStatus_->hide();
     logo_ = new QLabel(picStatus_);
     logo_->setObjectName(QStringLiteral("imgLogo"));
@@ -244,13 +297,15 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
             if (i == 0) {
                 grau = Kartenbilder::Bild(QStringLiteral(":/bilder/symbol_ton_aus.svg"), QSize(24, 24));
             } else {
+                // Line by line on plain values: this runs before the first paint.
                 QImage bild = aktiv.toImage().convertToFormat(QImage::Format_ARGB32);
-                for (int y = 0; y < bild.height(); ++y)
+                for (int y = 0; y < bild.height(); ++y) {
+                    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
                     for (int x = 0; x < bild.width(); ++x) {
-                        const QColor c = bild.pixelColor(x, y);
-                        const int g = 150 + qGray(c.rgb()) * 100 / 255;
-                        bild.setPixelColor(x, y, QColor(g, g, g, c.alpha() * 3 / 5));
+                        const int g = 150 + qGray(zeile[x]) * 100 / 255;
+                        zeile[x] = qRgba(g, g, g, qAlpha(zeile[x]) * 3 / 5);
                     }
+                }
                 grau = QPixmap::fromImage(bild);
                 grau.setDevicePixelRatio(aktiv.devicePixelRatio());
             }
@@ -261,6 +316,15 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
         for (int i = 0; i < 7; ++i)
             imgSymbole_->SetzeTooltip(i, QString::fromUtf8(tipps[i]));
     }
+
+    // After the last of a quick run of sizes the cards are drawn for the size they ended at.
+    feinzeichnen_ = new QTimer(this);
+    feinzeichnen_->setSingleShot(true);
+    feinzeichnen_->setInterval(150);
+    connect(feinzeichnen_, &QTimer::timeout, this, [this] {
+        for (KartenAnsicht* ansicht : Kartenansichten())
+            ansicht->Feinzeichnen();
+    });
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -274,6 +338,8 @@ TischFenster::~TischFenster() = default;
 
 QWidget* TischFenster::Rahmen(int spieler) const { return picRahmen_[spieler]; }
 QWidget* TischFenster::Untergrund() const { return shapeUntergrund_; }
+QWidget* TischFenster::Pack(int pack) const { return imgPack_[pack]; }
+QWidget* TischFenster::Fokus() const { return tiprahmen_; }
 QAction* TischFenster::Aktion(Befehl befehl) const { return aktionen_[static_cast<int>(befehl)]; }
 
 void TischFenster::MenuesAnlegen()
@@ -358,7 +424,24 @@ void TischFenster::TischVorbereiten()
     aktionen_[int(Befehl::AlleinWeiterspielen)]->setText(QString::fromLatin1(Text::AutomatischWeiterspielen));
     tiprahmen_->resize(89, 110);
     TrumpfSymbol(0, 0, std::string());
-    leer_ = bilder_.Leer();
+    leer_ = bilder_.Motiv(Bild::LeererPlatz());
+}
+
+std::vector<KartenAnsicht*> TischFenster::Kartenansichten() const
+{
+    std::vector<KartenAnsicht*> ansichten;
+    for (int n = 1; n <= 32; ++n)
+        if (karten_[n])
+            ansichten.push_back(karten_[n]);
+    for (KartenAnsicht* ansicht : {ausgespielte_[1], ausgespielte_[2], wanderkarte_})
+        if (ansicht)
+            ansichten.push_back(ansicht);
+    return ansichten;
+}
+
+double TischSkala(double breite, double hoehe)
+{
+    return std::max(1.0, std::min(breite / 1000.0, hoehe / 700.0));
 }
 
 void TischFenster::FensterpositionLaden()
@@ -410,10 +493,15 @@ void TischFenster::TischAnordnen()
         return;
     const double W = tisch_->width();
     const double H = tisch_->height();
-    // 2.
+    // 2. One scale for the whole table; sx and sy are pixels per design unit
+    //    with the stretch of a table wider or higher than the design's.
+    const double k = TischSkala(W, H);
     int y = Runden(H / 600);
-    const double sx = std::max(1.0, W / 800);
-    const double sy = std::max(1.0, H / 562);
+    const double sx = std::max(1.0, W / k / 800) * k;
+    const double sy = std::max(1.0, H / k / 562) * k;
+    SkalaSetzen(k);
+    const int kb = kartengroesse_.width();
+    const int kh = kartengroesse_.height();
     // 3. Four rows of four stacks; the top card a little right of and below its bottom card.
     int x = 0;
     for (int i = 1; i <= 16; ++i) {
@@ -433,12 +521,12 @@ void TischFenster::TischAnordnen()
     for (int i = 1; i <= 2; ++i) {
         const bool sichtbar = ausgespielte_[i]->isVisible();
         ausgespielte_[i]->hide();
-        const int links = i == 1 ? Runden(karten_[12]->x() + 92 + (120 * sx - 92)) : ausgespielte_[1]->x();
+        const int links = i == 1 ? Runden(karten_[12]->x() + kb + (120 * sx - kb)) : ausgespielte_[1]->x();
         ausgespielte_[i]->move(links, i == 1 ? karten_[12]->y() : karten_[8]->y());
         ausgespielte_[i]->setVisible(sichtbar);
     }
     // 6. The dividing line between row 2 and row 3.
-    int m = Runden(karten_[5]->y() + karten_[5]->height());
+    int m = Runden(karten_[5]->y() + kh);
     m = Runden(m + (karten_[9]->y() - m) / 2.0);
     shapeUntergrund_->setGeometry(0, m, static_cast<int>(W) + 3, static_cast<int>(H) - m);
     shapeUntergrund_->lower();
@@ -447,12 +535,43 @@ void TischFenster::TischAnordnen()
     // 7. Panels centred beside their trick places.
     for (int k : {2, 1}) {
         const KartenAnsicht* ablage = ausgespielte_[k];
-        picRahmen_[k]->move(ablage->x() + ablage->width() + 10,
+        picRahmen_[k]->move(ablage->x() + ablage->width() + Runden(10 * skala_),
                             ablage->y() + ablage->height() / 2 - picRahmen_[k]->height() / 2);
     }
     // 8.
     SymbolLeisteAnordnen();
     AnzeigenAnordnen();
+}
+
+void TischFenster::SkalaSetzen(double skala)
+{
+    const QSize karte(Runden(KartenAnsicht::Breite * skala), Runden(KartenAnsicht::Hoehe * skala));
+    if (karte != kartengroesse_ || !karten_[1] || karten_[1]->size() != karte) {
+        // Dragging the window's edge sends sizes in quick succession: then the
+        // cards are stretched on the way and drawn anew once the size rests.
+        const bool vorlaeufig = groessenwechsel_.isValid() && groessenwechsel_.elapsed() < 300;
+        groessenwechsel_.start();
+        kartengroesse_ = karte;
+        for (KartenAnsicht* ansicht : Kartenansichten())
+            ansicht->SetzeGroesse(karte, vorlaeufig);
+        if (vorlaeufig)
+            feinzeichnen_->start();
+    }
+    if (skala == skala_)
+        return;
+    skala_ = skala;
+    for (int k = 1; k <= 2; ++k) {
+        picRahmen_[k]->Skalieren(skala);
+        if (trumpfsymbol_[k] != 0)
+            imgTrumpf_[k]->setPixmap(bilder_.Trumpfsymbol(trumpfsymbol_[k], imgTrumpf_[k]->width()));
+    }
+    for (int p = 1; p <= 2; ++p) {
+        imgPack_[p]->setFixedSize(Runden((p == 1 ? 96 : 93) * skala), Runden((p == 1 ? 140 : 137) * skala));
+        if (!imgPack_[p]->pixmap().isNull())
+            imgPack_[p]->setPixmap(bilder_.Pack(p, skala));
+    }
+    tiprahmen_->staerke = 2 * skala;
+    statuszeile_->Skalieren(skala);
 }
 
 void TischFenster::AnzeigenAnordnen()
@@ -462,26 +581,27 @@ void TischFenster::AnzeigenAnordnen()
     // panel, the human's above his), at the panel's right edge.
     const QRect oben = picRahmen_[2]->geometry();
     const QRect unten = picRahmen_[1]->geometry();
-    const int versatz = 2;
-    const QSize stapel(Runden(karten_[1]->width() * 0.34) + 7 * versatz, Runden(karten_[1]->height() * 0.34) + 7 * versatz);
+    auto e = [this](double einheiten) { return Runden(einheiten * skala_); };
+    const int versatz = e(2);
+    const QSize stapel(Runden(kartengroesse_.width() * 0.34) + 7 * versatz, Runden(kartengroesse_.height() * 0.34) + 7 * versatz);
     for (int k = 1; k <= 2; ++k)
         stichstapel_[k]->resize(stapel);
-    const bool daneben = tisch_->width() - std::max(oben.right(), unten.right()) >= stapel.width() + 20;
+    const bool daneben = tisch_->width() - std::max(oben.right(), unten.right()) >= stapel.width() + e(20);
     int links = oben.left(), rechts = oben.right();
     if (daneben) {
-        stichstapel_[2]->move(oben.right() + 12, oben.center().y() - stapel.height() / 2);
-        stichstapel_[1]->move(unten.right() + 12, unten.center().y() - stapel.height() / 2);
-        rechts = tisch_->width() - 8;
+        stichstapel_[2]->move(oben.right() + e(12), oben.center().y() - stapel.height() / 2);
+        stichstapel_[1]->move(unten.right() + e(12), unten.center().y() - stapel.height() / 2);
+        rechts = tisch_->width() - e(8);
     } else {
-        stichstapel_[2]->move(oben.right() - stapel.width() + 1, oben.bottom() + 6);
-        stichstapel_[1]->move(unten.right() - stapel.width() + 1, unten.top() - 6 - stapel.height());
-        rechts = oben.right() - stapel.width() - 8;
+        stichstapel_[2]->move(oben.right() - stapel.width() + 1, oben.bottom() + e(6));
+        stichstapel_[1]->move(unten.right() - stapel.width() + 1, unten.top() - e(6) - stapel.height());
+        rechts = oben.right() - stapel.width() - e(8);
     }
     for (int k = 1; k <= 2; ++k)
         NameZeigen(k);
     // The status line in the gap between the two panels.
     const int luecke = unten.top() - oben.bottom();
-    statuszeile_->setGeometry(links + 4, oben.bottom() + 4, rechts - links - 4, std::max(20, luecke - 8));
+    statuszeile_->setGeometry(links + e(4), oben.bottom() + e(4), rechts - links - e(4), std::max(e(20), luecke - e(8)));
     statuszeile_->setVisible(picRahmen_[1]->isVisible());
 }
 
@@ -507,31 +627,16 @@ void TischFenster::SymbolLeisteAnordnen()
 // ---------------------------------------------------------------------------
 // Pictures
 
-QPixmap TischFenster::Pixmap(const Bild& bild)
+Kartenbild TischFenster::Pixmap(const Bild& bild)
 {
-    switch (bild.art) {
-    case Bild::Art::Vorderseite:
-        if (gesichter_[bild.nummer].isNull())
-            gesichter_[bild.nummer] = bilder_.Gesicht(bild.nummer);
-        return gesichter_[bild.nummer];
-    case Bild::Art::Rueckseite: {
-        const int n = qBound(1, bild.nummer, 8);
-        if (ruecken_[n].isNull())
-            ruecken_[n] = bilder_.Ruecken(n);
-        return ruecken_[n];
-    }
-    case Bild::Art::Leer:
-        break;
-    }
-    return leer_;
+    if (bild.art == Bild::Art::Leer)
+        return leer_;
+    return bilder_.Motiv(bild);
 }
 
 void TischFenster::KartenbilderNeuLaden()
 {
-    const bool gefunden = bilder_.Laden(t, QDir::currentPath(), SystemOrdner);
-    for (QPixmap& gesicht : gesichter_)
-        gesicht = QPixmap();
-    if (!gefunden)
+    if (!bilder_.Laden(t, QDir::currentPath(), SystemOrdner))
         MeldungZeigen(this, QStringLiteral("Konnte Karten-DLL nicht finden\nFühren Sie das SETUP-Programm erneut aus!"),
                       Meldungsart::Fehler);
 }
@@ -548,7 +653,7 @@ void TischFenster::AblageAuffrischen(int spieler) { ausgespielte_[spieler]->Auff
 void TischFenster::PackZeigen(int pack, int spieler)
 {
     if (imgPack_[pack]->pixmap().isNull())
-        imgPack_[pack]->setPixmap(bilder_.Pack(pack));
+        imgPack_[pack]->setPixmap(bilder_.Pack(pack, skala_));
     imgPack_[pack]->move(ausgespielte_[spieler]->pos());
     imgPack_[pack]->show();
     imgPack_[pack]->raise();
@@ -689,7 +794,7 @@ void TischFenster::BannerZeigen(bool wachsend)
     labGame_->setText(QStringLiteral("Game\nover"));
     auto zeigen = [this](int groesse) {
         QFont schrift(QStringLiteral("Liberation Sans"));
-        schrift.setPointSize(groesse);
+        schrift.setPointSizeF(groesse * skala_);
         schrift.setWeight(QFont::Black);
         labGame_->setFont(schrift);
         labGame_->adjustSize();
@@ -791,10 +896,12 @@ void TischFenster::TrumpfSymbol(int vorhand, int symbol, const std::string& tool
         for (int k = 1; k <= 2; ++k) {
             imgTrumpf_[k]->clear();
             imgTrumpf_[k]->setToolTip(QString());
+            trumpfsymbol_[k] = 0;
         }
         return;
     }
-    imgTrumpf_[vorhand]->setPixmap(bilder_.Trumpfsymbol(symbol));
+    trumpfsymbol_[vorhand] = symbol;
+    imgTrumpf_[vorhand]->setPixmap(bilder_.Trumpfsymbol(symbol, imgTrumpf_[vorhand]->width()));
     imgTrumpf_[vorhand]->setToolTip(Q(tooltip));
     imgTrumpf_[3 - vorhand]->setToolTip(QString());
 }
@@ -892,14 +999,17 @@ void TischFenster::FokusRahmenSetzen(int stapel) { eingabe_->FokusSetzen(stapel)
 
 void TischFenster::RahmenZeichnen(int p)
 {
-    // 2.-3. One card, or the whole stack while the top card lies on the covered one.
+    // 2.-3. One card, or the whole stack while the top card lies on the covered one;
+    //       the frame stands out by 2 units left and right and 1 above, growing with the cards.
     tiprahmen_->hide();
+    const int breite = kartengroesse_.width() + Runden(4 * skala_);
     if (t.KartenStatus[p] != Status::Verdeckt)
-        tiprahmen_->resize(96, 139);
+        tiprahmen_->resize(breite, kartengroesse_.height() + Runden(3 * skala_));
     else
-        tiprahmen_->resize(karten_[p + 16]->x() - karten_[p]->x() + 96, karten_[p + 16]->y() - karten_[p]->y() + 140);
+        tiprahmen_->resize(karten_[p + 16]->x() - karten_[p]->x() + breite,
+                           karten_[p + 16]->y() - karten_[p]->y() + kartengroesse_.height() + Runden(4 * skala_));
     // 4.
-    tiprahmen_->move(karten_[p]->x() - 2, karten_[p]->y() - 1);
+    tiprahmen_->move(karten_[p]->x() - Runden(2 * skala_), karten_[p]->y() - Runden(skala_));
     tiprahmen_->show();
     tiprahmen_->raise();
 }

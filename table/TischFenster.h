@@ -2,12 +2,15 @@
 
 #include "Bildschirm.h"
 #include "Flugbahn.h"
+#include "Kartenbild.h"
 #include "Kartenbilder.h"
 #include "Klangspieler.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPixmap>
 #include <functional>
+#include <vector>
 
 class KartenAnsicht;
 class QAction;
@@ -23,6 +26,12 @@ class Tischeingabe;
 class Statusanzeige;
 class Stichstapel;
 struct Tischzustand;
+
+// The scale of the table in a drawing area of the given size. Beyond 1000
+// units wide and 700 high the table grows like a picture, by the smaller of
+// the two ratios, so that it fits; a design window of 1000 x 750 (and any
+// smaller one) keeps scale 1 and lays out the design itself.
+double TischSkala(double breite, double hoehe);
 
 // The card table, window "tfm". It lays out the 32 card views, the two trick
 // places, the dividing line, the player panels and the status bar, runs the
@@ -44,6 +53,11 @@ public:
     void FensterpositionLaden();
     void TischAnordnen();
     void SymbolLeisteAnordnen();
+    // The scale of the last layout and the card size that follows from it.
+    double Skala() const { return skala_; }
+    QSize Kartengroesse() const { return kartengroesse_; }
+    QWidget* Pack(int pack) const;
+    QWidget* Fokus() const;
     // The status line between the panels and the piles of won tricks beside them.
     void AnzeigenAnordnen();
     ::Statusanzeige* StatuszeileWidget() const { return statuszeile_; }
@@ -149,7 +163,11 @@ private:
     // Runs one motion of dauer milliseconds frame by frame: zeichnen(t) for t
     // from 0 to 1 while the window processes its events. Gives the frames drawn.
     int Bewegen(int dauer, const std::function<void(double)>& zeichnen);
-    QPixmap Pixmap(const Bild& bild);
+    // What a card view shows of a picture; the flights hand it on from view to view.
+    Kartenbild Pixmap(const Bild& bild);
+    // Cards, panels, pack, focus frame and the status line at a new scale.
+    void SkalaSetzen(double skala);
+    std::vector<KartenAnsicht*> Kartenansichten() const;
     void Timer1Tick();
 
     Tischzustand& t;
@@ -184,9 +202,12 @@ private:
     QAction* m_programm_beenden_ = nullptr;
 
     Klangspieler klangspieler_;
-    QPixmap gesichter_[33];
-    QPixmap ruecken_[9];
-    QPixmap leer_;
+    Kartenbild leer_;
+    double skala_ = 1;
+    QSize kartengroesse_{92, 136};
+    int trumpfsymbol_[3] = {};
+    QTimer* feinzeichnen_ = nullptr;
+    QElapsedTimer groessenwechsel_;
     bool programmSchliesst_ = false;
     bool erstesBildGemeldet_ = false;
 };

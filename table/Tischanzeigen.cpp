@@ -5,6 +5,7 @@
 namespace {
 const QColor WEISS(Qt::white);
 const QColor GELB(255, 255, 0);
+constexpr double PUNKTE = 9.75;
 }  // namespace
 
 Statusanzeige::Statusanzeige(QWidget* parent) : QLabel(parent)
@@ -15,7 +16,7 @@ Statusanzeige::Statusanzeige(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont schrift(QStringLiteral("DejaVu Sans"));
-    schrift.setPointSizeF(9.75);
+    schrift.setPointSizeF(PUNKTE);
     schrift.setBold(false);
     setFont(schrift);
     hinweisUhr_.setSingleShot(true);
@@ -37,6 +38,13 @@ void Statusanzeige::Hinweis(const QString& grund)
     hinweisUhr_.start(HinweisDauer);
 }
 
+void Statusanzeige::Skalieren(double skala)
+{
+    QFont schrift = font();
+    schrift.setPointSizeF(PUNKTE * skala);
+    setFont(schrift);
+}
+
 void Statusanzeige::Zeigen(const QString& text, bool hinweis)
 {
     QPalette p = palette();
@@ -51,7 +59,7 @@ Stichstapel::Stichstapel(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void Stichstapel::Setzen(int stiche, const QPixmap& ruecken)
+void Stichstapel::Setzen(int stiche, const Kartenbild& ruecken)
 {
     stiche_ = stiche;
     ruecken_ = ruecken;
@@ -62,14 +70,15 @@ void Stichstapel::Setzen(int stiche, const QPixmap& ruecken)
 
 void Stichstapel::paintEvent(QPaintEvent*)
 {
-    if (stiche_ <= 0 || ruecken_.isNull())
+    if (stiche_ <= 0 || !ruecken_.Gesetzt())
         return;
     // A pile grows with the tricks, a layer for every two, so that it stays small.
     const int lagen = std::min(8, (stiche_ + 1) / 2);
     const int versatz = std::max(1, width() / 24);
     const QSize karte(width() - versatz * 7, height() - versatz * 7);
+    // The back drawn once for the pile's card size, then placed layer by layer.
+    const QPixmap bild = ruecken_.Pixmap(karte, devicePixelRatioF());
     QPainter maler(this);
-    maler.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < lagen; ++i)
-        maler.drawPixmap(QRect(QPoint(i * versatz, (7 - i) * versatz), karte), ruecken_);
+        maler.drawPixmap(QPoint(i * versatz, (7 - i) * versatz), bild);
 }

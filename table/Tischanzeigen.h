@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kartenbild.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -14,6 +16,8 @@ public:
     explicit Statusanzeige(QWidget* parent);
     void Zustand(const QString& text);
     void Hinweis(const QString& grund);
+    // The font grows with the table.
+    void Skalieren(double skala);
     // How long a reason stays (ms); tests shorten it.
     int HinweisDauer = 2500;
 
@@ -27,7 +31,7 @@ private:
 class Stichstapel : public QWidget {
 public:
     explicit Stichstapel(QWidget* parent);
-    void Setzen(int stiche, const QPixmap& ruecken);
+    void Setzen(int stiche, const Kartenbild& ruecken);
     int Stiche() const { return stiche_; }
 
 protected:
@@ -35,5 +39,5 @@ protected:
 
 private:
     int stiche_ = 0;
-    QPixmap ruecken_;
+    Kartenbild ruecken_;
 };

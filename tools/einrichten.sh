@@ -9,7 +9,7 @@ pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   qt6-translations-l10n
-  kdegames-card-data-kf5
+  kdegames-card-data-kf5 zlib1g-dev
   fonts-dejavu-core fonts-liberation2
   appstream
 )

@@ -1,6 +1,7 @@
 #include "Computerspieler.h"
 #include "Flugbahn.h"
 #include "KartenAnsicht.h"
+#include "Kartenbild.h"
 #include "Programm.h"
 #include "Regeln.h"
 #include "Speicher.h"
@@ -82,6 +83,12 @@ private slots:
     void initTestCase();
     void anordnung_data();
     void anordnung();
+    void skalierung_data();
+    void skalierung();
+    void kartenbild_data();
+    void kartenbild();
+    void ansichtZeichnetFuerIhrVerhaeltnis();
+    void ziehenZeichnetErstAmEnde();
     void mindestgroesse();
     void bannerMittig();
     void logoWeicht();
@@ -96,6 +103,8 @@ private slots:
     void flugImFenster();
     void kartenbilder_data();
     void kartenbilder();
+    void vektordateien_data();
+    void vektordateien();
     void ganzesSpielImFenster();
 
 private:
@@ -124,6 +133,10 @@ void TischTest::anordnung_data()
                              << QPoint(524, 281) << QPoint(524, 141) << 279 << 524;
     QTest::newRow("Platz unten") << 800 << 700 << QList<int>{2, 101, 200, 299} << QList<int>{1, 175, 349, 523}
                                  << QPoint(419, 349) << QPoint(419, 175) << 330 << 0;
+    // The drawing area of the design window of 1000 x 750 under the test platform's menu bar:
+    // scale 1, the places of the design.
+    QTest::newRow("Entwurf 1000x750") << 1000 << 732 << QList<int>{2, 126, 250, 374} << QList<int>{1, 183, 365, 547}
+                                      << QPoint(524, 365) << QPoint(524, 183) << 342 << 0;
 }
 
 void TischTest::anordnung()
@@ -156,6 +169,193 @@ void TischTest::anordnung()
     // Panels centred beside their trick places.
     QCOMPARE(f.Rahmen(1)->x(), ablage1.x() + 92 + 10);
     QCOMPARE(f.Rahmen(1)->y() + f.Rahmen(1)->height() / 2, ablage1.y() + 68);
+}
+
+void TischTest::skalierung_data()
+{
+    QTest::addColumn<QSize>("fenster");
+    QTest::addColumn<double>("skalaMin");
+    QTest::addColumn<double>("skalaMax");
+    QTest::newRow("800x600") << QSize(800, 600) << 1.0 << 1.0;
+    QTest::newRow("1000x750") << QSize(1000, 750) << 1.0 << 1.0;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.45 << 1.55;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 2.95 << 3.1;
+}
+
+// The whole table at one window size: everything in its place and grown by one scale.
+void TischTest::skalierung()
+{
+    QFETCH(QSize, fenster);
+    QFETCH(double, skalaMin);
+    QFETCH(double, skalaMax);
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    TischFenster& f = programm.fenster;
+    f.TischVorbereiten();
+    f.show();
+    f.resize(fenster);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.size(), fenster);
+    const QRect tisch = f.Zeichenflaeche()->rect();
+    const double k = f.Skala();
+    QVERIFY2(k >= skalaMin && k <= skalaMax, qPrintable(QString::number(k)));
+    auto ungefaehr = [](int wert, double soll) { return qAbs(wert - soll) <= 1.0; };
+
+    // Every card view has the card size of the scale, in the proportions of the design.
+    const QSize karte = f.Karte(1)->size();
+    QVERIFY2(ungefaehr(karte.width(), 92 * k) && ungefaehr(karte.height(), 136 * k),
+             qPrintable(QStringLiteral("%1x%2").arg(karte.width()).arg(karte.height())));
+    for (KartenAnsicht* ansicht : {f.Ablage(1), f.Ablage(2), f.Wanderkarte()})
+        QCOMPARE(ansicht->size(), karte);
+    QRect karten;
+    for (int slot = 1; slot <= 32; ++slot) {
+        QCOMPARE(f.Karte(slot)->size(), karte);
+        QVERIFY2(tisch.contains(f.Karte(slot)->geometry()), qPrintable(QString::number(slot)));
+        karten |= f.Karte(slot)->geometry();
+    }
+    // Stacks do not touch one another.
+    for (int a = 1; a <= 16; ++a)
+        for (int b = a + 1; b <= 16; ++b) {
+            const QRect stapelA = f.Karte(a)->geometry() | f.Karte(a + 16)->geometry();
+            const QRect stapelB = f.Karte(b)->geometry() | f.Karte(b + 16)->geometry();
+            QVERIFY2(!stapelA.intersects(stapelB), qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        }
+    // The trick places right of the cards, the computer's above the human's; the
+    // panels right of them; all inside the table and clear of one another.
+    QVERIFY(f.Ablage(1)->x() > karten.right() && f.Ablage(2)->x() > karten.right());
+    QVERIFY(f.Ablage(2)->geometry().bottom() < f.Ablage(1)->y());
+    QList<QRect> belegt{karten, f.Ablage(1)->geometry(), f.Ablage(2)->geometry()};
+    for (int k2 = 1; k2 <= 2; ++k2) {
+        const QRect panel = f.Rahmen(k2)->geometry();
+        QVERIFY2(tisch.contains(panel), qPrintable(QString::number(k2)));
+        QVERIFY(panel.left() > f.Ablage(k2)->geometry().right());
+        QVERIFY(ungefaehr(panel.width(), (k2 == 1 ? 246 : 242) * k));
+        belegt << panel;
+    }
+    for (int i = 0; i < belegt.size(); ++i)
+        for (int j = i + 1; j < belegt.size(); ++j)
+            QVERIFY2(!belegt[i].intersects(belegt[j]), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+    // The status bar keeps its height at the bottom, clear of every card and panel.
+    const QRect status = f.Statusleiste()->geometry();
+    QVERIFY(tisch.contains(status));
+    QCOMPARE(status.bottom(), tisch.bottom());
+    for (const QRect& r : belegt)
+        QVERIFY(!status.intersects(r));
+    if (fenster.width() >= 1000)
+        QCOMPARE(status.left(), 0);
+    // Labels, pack, focus frame and banner grow with the cards.
+    const auto* name = f.findChild<QLabel*>(QStringLiteral("spielerbez0"));
+    QVERIFY(qAbs(name->font().pointSizeF() - 9.75 * k) < 0.01);
+    QVERIFY(f.Rahmen(1)->geometry().contains(name->geometry().translated(f.Rahmen(1)->pos())));
+    QVERIFY(ungefaehr(f.Pack(1)->width(), 96 * k) && ungefaehr(f.Pack(1)->height(), 140 * k));
+    QRect stapel = f.Karte(9)->geometry();
+    if (programm.tisch.KartenStatus[9] == Status::Verdeckt)
+        stapel |= f.Karte(25)->geometry();
+    f.RahmenZeichnen(9);
+    QVERIFY(f.Fokus()->geometry().contains(stapel));
+    QVERIFY(f.Fokus()->width() - stapel.width() <= Runden(4 * k) + 1);
+    QVERIFY(f.Fokus()->height() - stapel.height() <= Runden(4 * k) + 1);
+    f.BannerZeigen(false);
+    const auto* banner = f.findChild<QLabel*>(QStringLiteral("labGame"));
+    QVERIFY(qAbs(banner->font().pointSizeF() - 48 * k) < 0.01);
+    QVERIFY(tisch.contains(banner->geometry()));
+}
+
+void TischTest::kartenbild_data()
+{
+    QTest::addColumn<int>("art");  // Bild::Art
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<int>("satz");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<double>("faktor");
+    const int gesicht = int(Bild::Art::Vorderseite), ruecken = int(Bild::Art::Rueckseite), leer = int(Bild::Art::Leer);
+    QTest::newRow("Kreuz Bube, Entwurf") << gesicht << 32 << 1 << QSize(92, 136) << 1.0;
+    QTest::newRow("Kreuz Bube, Verhaeltnis 2") << gesicht << 32 << 1 << QSize(92, 136) << 2.0;
+    QTest::newRow("Herz Ass, 1920x1080") << gesicht << 13 << 1 << QSize(139, 205) << 1.0;
+    QTest::newRow("Gruen Ober, Verhaeltnis 1.5") << gesicht << 18 << 2 << QSize(92, 136) << 1.5;
+    QTest::newRow("Eichel 7, 4K bei 2") << gesicht << 22 << 2 << QSize(139, 205) << 2.0;
+    QTest::newRow("Rueckseite 2, Verhaeltnis 3") << ruecken << 2 << 1 << QSize(92, 136) << 3.0;
+    QTest::newRow("Rueckseite 1, Entwurf") << ruecken << 1 << 1 << QSize(92, 136) << 1.0;
+    QTest::newRow("leerer Platz, Verhaeltnis 2") << leer << 0 << 1 << QSize(139, 205) << 2.0;
+}
+
+// A picture has the view's size times the pixel ratio and carries that ratio;
+// asked again at that size it comes from the cache, at another it is drawn anew.
+void TischTest::kartenbild()
+{
+    QFETCH(int, art);
+    QFETCH(int, nummer);
+    QFETCH(int, satz);
+    QFETCH(QSize, groesse);
+    QFETCH(double, faktor);
+    Tischzustand t;
+    t.Einst.Kartensatz = static_cast<std::int16_t>(satz);
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    QVERIFY(!bilder.Vektordatei[satz].isEmpty());
+    const Kartenbild bild = bilder.Motiv(Bild{static_cast<Bild::Art>(art), nummer});
+    const QPixmap erstes = bild.Pixmap(groesse, faktor);
+    QCOMPARE(erstes.size(), QSize(qRound(groesse.width() * faktor), qRound(groesse.height() * faktor)));
+    QCOMPARE(erstes.devicePixelRatio(), faktor);
+    QCOMPARE(erstes.deviceIndependentSize(), QSizeF(groesse));
+    // A card, not an empty picture: its middle is opaque.
+    QCOMPARE(qAlpha(erstes.toImage().pixel(erstes.width() / 2, erstes.height() / 2)), 255);
+    QCOMPARE(bilder.Zeichnungen(), 1);
+    QVERIFY(bild.Vorraetig(groesse, faktor));
+    QCOMPARE(bild.Pixmap(groesse, faktor).cacheKey(), erstes.cacheKey());
+    QCOMPARE(bilder.Zeichnungen(), 1);
+    const QPixmap groesser = bild.Pixmap(groesse + QSize(10, 20), faktor);
+    QCOMPARE(groesser.deviceIndependentSize(), QSizeF(groesse + QSize(10, 20)));
+    QCOMPARE(bilder.Zeichnungen(), 2);
+}
+
+// A card view draws its picture for its own size at its screen's pixel ratio
+// (run a second time with QT_SCALE_FACTOR=2), and shown again it draws nothing new.
+void TischTest::ansichtZeichnetFuerIhrVerhaeltnis()
+{
+    Tischzustand t;
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    KartenAnsicht ansicht(17, nullptr);
+    ansicht.SetzeGroesse(QSize(139, 205), false);
+    ansicht.SetzeBild(bilder.Motiv(Bild::Gesicht(29)));
+    ansicht.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ansicht));
+    ansicht.repaint();
+    const qreal faktor = ansicht.devicePixelRatioF();
+    QCOMPARE(faktor, qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0);
+    QCOMPARE(ansicht.Gezeigt().size(), QSize(qRound(139 * faktor), qRound(205 * faktor)));
+    QCOMPARE(ansicht.Gezeigt().devicePixelRatio(), faktor);
+    const int gezeichnet = bilder.Zeichnungen();
+    const qint64 schluessel = ansicht.Gezeigt().cacheKey();
+    ansicht.hide();
+    ansicht.show();
+    ansicht.repaint();
+    QCOMPARE(bilder.Zeichnungen(), gezeichnet);
+    QCOMPARE(ansicht.Gezeigt().cacheKey(), schluessel);
+}
+
+// While the window's edge is dragged, a card is not drawn for every size on
+// the way: its last picture is stretched, and the size it ends at is drawn once.
+void TischTest::ziehenZeichnetErstAmEnde()
+{
+    Tischzustand t;
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    KartenAnsicht ansicht(5, nullptr);
+    ansicht.SetzeBild(bilder.Motiv(Bild::Gesicht(3)));
+    ansicht.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ansicht));
+    ansicht.repaint();
+    const int anfang = bilder.Zeichnungen();
+    for (int breite = 100; breite <= 140; breite += 10) {
+        ansicht.SetzeGroesse(QSize(breite, breite * 136 / 92), true);
+        ansicht.repaint();
+    }
+    QCOMPARE(bilder.Zeichnungen(), anfang);
+    ansicht.Feinzeichnen();
+    ansicht.repaint();
+    QCOMPARE(bilder.Zeichnungen(), anfang + 1);
+    QCOMPARE(ansicht.Gezeigt().deviceIndependentSize(), QSizeF(ansicht.size()));
 }
 
 void TischTest::mindestgroesse()
@@ -465,6 +665,53 @@ void TischTest::kartenbilder()
     QCOMPARE(bilder.StreifenGeladen(), gefunden);
     // Without any face file the table still shows a face for every card.
     QVERIFY(!bilder.Gesicht(32).isNull());
+}
+
+void TischTest::vektordateien_data()
+{
+    QTest::addColumn<QStringList>("hier");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("franzoesischIn");  // where KARTVEROGF.svgz is taken from
+    QTest::addColumn<QString>("deutschIn");
+    QTest::newRow("installiert") << QStringList{} << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP", "KARTVEROGF.svgz", "KARTVEROGD.svgz"}
+                                 << "system" << "system";
+    QTest::newRow("neben dem Spiel") << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP", "KARTVEROGF.svgz", "KARTVEROGD.svgz"}
+                                     << QStringList{"KARTVEROGF.svgz", "KARTVEROGD.svgz"} << "hier" << "hier";
+    QTest::newRow("neben seiner Bilddatei zuerst") << QStringList{"KARTVEROGD.BMP", "KARTVEROGF.svgz", "KARTVEROGD.svgz"}
+                                                   << QStringList{"KARTVEROGF.BMP", "KARTVEROGF.svgz"} << "system" << "hier";
+    QTest::newRow("sonst wo es liegt") << QStringList{"KARTVEROGF.svgz"} << QStringList{"KARTVEROGF.BMP", "KARTVEROGD.BMP"}
+                                       << "hier" << "";
+}
+
+// The vector faces are found beside the deck's face file, else in the other place.
+void TischTest::vektordateien()
+{
+    QFETCH(QStringList, hier);
+    QFETCH(QStringList, system);
+    QFETCH(QString, franzoesischIn);
+    QFETCH(QString, deutschIn);
+    QTemporaryDir arbeit, sys;
+    for (const auto& [liste, verzeichnis] : {std::pair{hier, &arbeit}, std::pair{system, &sys}})
+        for (const QString& name : liste) {
+            if (name.endsWith(QStringLiteral(".BMP"))) {
+                Streifen(verzeichnis->filePath(name), Qt::white);
+            } else {
+                QFile datei(verzeichnis->filePath(name));
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+            }
+        }
+    Tischzustand t;
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, arbeit.path(), sys.path() + u'/'));
+    const QString orte[2] = {franzoesischIn, deutschIn};
+    for (int satz : {1, 2}) {
+        const QString& ort = orte[satz - 1];
+        const QString& datei = bilder.Vektordatei[satz];
+        if (ort.isEmpty())
+            QVERIFY2(datei.isEmpty(), qPrintable(datei));
+        else
+            QVERIFY2(datei.startsWith((ort == QLatin1String("hier") ? arbeit : sys).path()), qPrintable(datei));
+    }
 }
 
 void TischTest::ganzesSpielImFenster()

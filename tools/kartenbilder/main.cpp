@@ -1,34 +1,45 @@
-// vero-kartenbilder: renders the card pictures of the game at build time.
+// vero-kartenbilder: makes the card pictures of the game at build time.
 //
 // Reads the SVG card decks of Debian's kdegames-card-data-kf5 and writes
-//   KARTVEROGF.BMP, KARTVEROGD.BMP        the French and the German faces, 4 rows
-//                                         of 8 cells of 92 x 136 in card-number order
-//   KARTVEROGF@2x.png, KARTVEROGD@2x.png  the same strips at twice the size
-//   rueckseite1.png .. rueckseite8.png    eight card backs, 184 x 272
-//   pack1.png, pack2.png                  the full and the smaller pack of back 1, at 2x
+//   KARTVEROGF.BMP, KARTVEROGD.BMP    the French and the German faces, 4 rows
+//                                     of 8 cells of 92 x 136 in card-number order
+//   KARTVEROGF.svgz, KARTVEROGD.svgz  the vector faces of both decks, for every
+//                                     other size: the French ones in the
+//                                     international pattern, the German ones
+//                                     the artwork of the BMP
+//   rueckseite1.svgz .. 8.svgz        the eight card backs as vector sources
 //
 //   vero-kartenbilder [--bilder DIR] [--qrc FILE] AUSGABE
 //
-// Backs and packs go to --bilder (default AUSGABE); --qrc also writes a Qt
-// resource list of them, with paths relative to the list.
+// Backs go to --bilder (default AUSGABE); --qrc also writes a Qt resource list
+// of them, with paths relative to the list. A vector source holds only the
+// elements the game draws and what they refer to, so that the game reads it
+// quickly, and marks each card's area (see services/Kartenzeichnung.h).
+#include "Kartenzeichnung.h"
+
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
+#include <zlib.h>
+
 #include <array>
 #include <cstdio>
 #include <memory>
-#include <utility>
 
 namespace {
+
+using Kartenzeichnung::ElementName;
+using Kartenzeichnung::FlaechenName;
 
 constexpr int ZELLE_B = 92;
 constexpr int ZELLE_H = 136;
@@ -44,42 +55,30 @@ const QColor Tischfarbe(41, 92, 41);
 struct Kartendeck {
     const char* verzeichnis;  // below carddecks/
     const char* datei;
-    // The deck holds small bitmaps; they are scaled up as blocks first, so
-    // that their pixels stay sharp instead of being blurred.
-    bool pixelbilder;
 };
 
-const Kartendeck FranzoesischesDeck{"svg-xskat-french", "french.svgz", true};
-const Kartendeck DeutschesDeck{"svg-xskat-german", "german.svgz", false};
+// XSkat's French faces are small bitmaps (72 x 112); they make the BMP. For
+// every other size the French deck is drawn from the international pattern,
+// the pattern of French-suited Skat cards, which is vector art throughout.
+const Kartendeck XSkatFranzoesisch{"svg-xskat-french", "french.svgz"};
+const Kartendeck International{"svg-tigullio-international", "tigullio-international.svgz"};
+const Kartendeck XSkatDeutsch{"svg-xskat-german", "german.svgz"};
 
 // Back 1 is the default and also makes the packs, so it is the classic one.
 const std::array<Kartendeck, ANZAHL_RUECKSEITEN> Rueckseiten{{
-    {"svg-gm-paris", "paris.svgz", false},
-    {"svg-dondorf", "dondorf.svgz", false},
-    {"svg-jolly-royal", "jolly-royal.svgz", false},
-    {"svg-oxygen", "oxygen.svgz", false},
-    {"svg-nicu-ornamental", "ornamental.svgz", false},
-    {"svg-oxygen-air", "oxygen-air.svgz", false},
-    {"svg-ancient-egyptians", "Ancient_Egyptians.svgz", false},
-    {"svg-penguins", "penguins.svgz", false},
+    {"svg-gm-paris", "paris.svgz"},
+    {"svg-dondorf", "dondorf.svgz"},
+    {"svg-jolly-royal", "jolly-royal.svgz"},
+    {"svg-oxygen", "oxygen.svgz"},
+    {"svg-nicu-ornamental", "ornamental.svgz"},
+    {"svg-oxygen-air", "oxygen-air.svgz"},
+    {"svg-ancient-egyptians", "Ancient_Egyptians.svgz"},
+    {"svg-penguins", "penguins.svgz"},
 }};
 
 void Fehler(const QString& text) { std::fprintf(stderr, "vero-kartenbilder: %s\n", qPrintable(text)); }
 
-// Element of card 1..32 in the decks: suit s = floor((n - 1) / 7) + 1 with
-// 1 Karo, 2 Herz, 3 Pik, 4 Kreuz and 5 the jacks; rank n - 7s + 7.
-QString ElementName(int kartenNr)
-{
-    static constexpr std::array<const char*, 5> farben{"", "diamond", "heart", "spade", "club"};
-    static constexpr std::array<const char*, 8> raenge{"", "7", "8", "9", "queen", "king", "10", "1"};
-    const int farbe = (kartenNr - 1) / 7 + 1;
-    if (farbe == 5)
-        return QStringLiteral("jack_") + QLatin1String(farben[kartenNr - 28]);
-    const int rang = kartenNr - 7 * farbe + 7;
-    return QLatin1String(raenge[rang]) + u'_' + QLatin1String(farben[farbe]);
-}
-
-std::unique_ptr<QSvgRenderer> DeckLaden(const Kartendeck& deck)
+QString DeckPfad(const Kartendeck& deck)
 {
     const QString relativ =
         QStringLiteral("carddecks/%1/%2").arg(QLatin1String(deck.verzeichnis), QLatin1String(deck.datei));
@@ -87,21 +86,38 @@ std::unique_ptr<QSvgRenderer> DeckLaden(const Kartendeck& deck)
     // XDG_DATA_DIRS may be set without the system directory, e.g. in a desktop session.
     if (pfad.isEmpty() && QFile::exists(QStringLiteral("/usr/share/") + relativ))
         pfad = QStringLiteral("/usr/share/") + relativ;
-    if (pfad.isEmpty()) {
+    if (pfad.isEmpty())
         Fehler(QStringLiteral("%1 not found; install the package kdegames-card-data-kf5").arg(relativ));
-        return nullptr;
-    }
-    auto renderer = std::make_unique<QSvgRenderer>(pfad);
-    if (!renderer->isValid()) {
-        Fehler(QStringLiteral("cannot read %1").arg(pfad));
-        return nullptr;
-    }
-    return renderer;
+    return pfad;
 }
 
-// The box of the mostly opaque pixels: the card itself without the soft
-// shadow or the margin that some decks draw around it.
-QRectF Kartenflaeche(const QImage& bild)
+// The text of a file, unpacked when it is gzip-compressed.
+QByteArray Entpacken(const QString& pfad)
+{
+    QByteArray text;
+    gzFile datei = gzopen(QFile::encodeName(pfad).constData(), "rb");
+    if (!datei)
+        return text;
+    char puffer[1 << 16];
+    int gelesen = 0;
+    while ((gelesen = gzread(datei, puffer, sizeof puffer)) > 0)
+        text.append(puffer, gelesen);
+    const bool fehler = gelesen < 0;
+    gzclose(datei);
+    return fehler ? QByteArray() : text;
+}
+
+bool Packen(const QByteArray& text, const QString& pfad)
+{
+    gzFile datei = gzopen(QFile::encodeName(pfad).constData(), "wb9");
+    if (!datei)
+        return false;
+    const bool ganz = gzwrite(datei, text.constData(), static_cast<unsigned>(text.size())) == text.size();
+    return gzclose(datei) == Z_OK && ganz;
+}
+
+// The box of the mostly opaque pixels of an image.
+QRectF Deckend(const QImage& bild)
 {
     int links = bild.width(), rechts = -1, oben = bild.height(), unten = -1;
     for (int y = 0; y < bild.height(); ++y) {
@@ -120,89 +136,229 @@ QRectF Kartenflaeche(const QImage& bild)
     return QRectF(links, oben, rechts - links + 1, unten - oben + 1);
 }
 
-// One card stretched to fill the given size, transparent outside its own
-// rounded outline. Null when the deck lacks the element.
-QImage KarteZeichnen(QSvgRenderer& deck, const QString& element, QSize groesse, bool pixelbilder)
+// The card itself inside an element, in the coordinates of boundsOnElement:
+// the element is probed at a size fine enough to place the card's edges.
+QRectF Kartenflaeche(QSvgRenderer& deck, const QString& element)
 {
-    if (!deck.elementExists(element)) {
-        Fehler(QStringLiteral("element %1 missing in a deck").arg(element));
+    const QRectF grenzen = deck.boundsOnElement(element);
+    if (grenzen.isEmpty())
+        return {};
+    const QSize probe(400, qRound(400 * grenzen.height() / grenzen.width()));
+    QImage bild(probe, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter maler(&bild);
+        deck.render(&maler, element, QRectF(QPointF(0, 0), probe));
+    }
+    const QRectF karte = Deckend(bild);
+    if (karte.isEmpty())
+        return {};
+    const qreal fx = grenzen.width() / probe.width();
+    const qreal fy = grenzen.height() / probe.height();
+    return QRectF(grenzen.x() + karte.x() * fx, grenzen.y() + karte.y() * fy, karte.width() * fx, karte.height() * fy);
+}
+
+// --- Compact vector sources ----------------------------------------------------------
+
+const QString Behalten = QStringLiteral("vero-behalten");
+const QString Huelle = QStringLiteral("vero-huelle");
+
+void IdsSammeln(const QDomElement& e, QHash<QString, QDomElement>& ids)
+{
+    if (e.hasAttribute(QStringLiteral("id")))
+        ids.insert(e.attribute(QStringLiteral("id")), e);
+    for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+        IdsSammeln(k, ids);
+}
+
+// The ids an element and its children refer to: href="#id" and url(#id), also in styles.
+void VerweiseSammeln(const QDomElement& e, QStringList& ziele)
+{
+    static const QRegularExpression url(QStringLiteral(R"(url\(\s*['"]?#([^'")\s]+))"));
+    const QDomNamedNodeMap attribute = e.attributes();
+    for (int i = 0; i < attribute.count(); ++i) {
+        const QDomAttr a = attribute.item(i).toAttr();
+        if ((a.name() == QLatin1String("xlink:href") || a.name() == QLatin1String("href")) && a.value().startsWith(u'#'))
+            ziele << a.value().mid(1);
+        for (auto treffer = url.globalMatch(a.value()); treffer.hasNext();)
+            ziele << treffer.next().captured(1);
+    }
+    if (e.tagName() == QLatin1String("style"))
+        for (auto treffer = url.globalMatch(e.text()); treffer.hasNext();)
+            ziele << treffer.next().captured(1);
+    for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+        VerweiseSammeln(k, ziele);
+}
+
+bool InBehaltenem(QDomNode n)
+{
+    for (; n.isElement(); n = n.parentNode())
+        if (n.toElement().hasAttribute(Behalten))
+            return true;
+    return false;
+}
+
+void StileSammeln(const QDomElement& e, QList<QDomElement>& stile)
+{
+    if (e.tagName() == QLatin1String("style"))
+        stile << e;
+    for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+        StileSammeln(k, stile);
+}
+
+// Keeps a marked element whole, and of the elements around it only the
+// shells with their attributes (transforms and inherited styles).
+void Beschneiden(QDomElement e)
+{
+    for (QDomNode k = e.firstChild(); !k.isNull();) {
+        const QDomNode naechster = k.nextSibling();
+        const QDomElement kind = k.toElement();
+        if (kind.isNull() || !(kind.hasAttribute(Behalten) || kind.hasAttribute(Huelle)))
+            e.removeChild(k);
+        else if (!kind.hasAttribute(Behalten))
+            Beschneiden(kind);
+        k = naechster;
+    }
+}
+
+void MarkenEntfernen(QDomElement e)
+{
+    e.removeAttribute(Behalten);
+    e.removeAttribute(Huelle);
+    for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+        MarkenEntfernen(k);
+}
+
+// The deck reduced to the given elements, each with its card area marked.
+// Empty when the deck cannot be read or lacks an element.
+QByteArray KompakteQuelle(const Kartendeck& deck, const QStringList& elemente)
+{
+    const QString pfad = DeckPfad(deck);
+    if (pfad.isEmpty())
+        return {};
+    QDomDocument dokument;
+    const QByteArray text = Entpacken(pfad);
+    if (text.isEmpty() || !dokument.setContent(text, false)) {
+        Fehler(QStringLiteral("cannot read %1").arg(pfad));
         return {};
     }
+    QDomElement wurzel = dokument.documentElement();
+    QHash<QString, QDomElement> ids;
+    IdsSammeln(wurzel, ids);
+
+    // 1. The elements, every style sheet, and whatever they refer to, transitively.
+    QList<QDomElement> offen, behalten;
+    for (const QString& element : elemente) {
+        if (!ids.contains(element)) {
+            Fehler(QStringLiteral("element %1 missing in %2").arg(element, pfad));
+            return {};
+        }
+        offen << ids.value(element);
+    }
+    StileSammeln(wurzel, offen);
+    while (!offen.isEmpty()) {
+        QDomElement e = offen.takeLast();
+        if (InBehaltenem(e))
+            continue;
+        e.setAttribute(Behalten, 1);
+        behalten << e;
+        QStringList ziele;
+        VerweiseSammeln(e, ziele);
+        for (const QString& ziel : ziele)
+            if (ids.contains(ziel) && !InBehaltenem(ids.value(ziel)))
+                offen << ids.value(ziel);
+    }
+    // 2. Their ancestors stay as shells; everything else goes.
+    for (const QDomElement& e : std::as_const(behalten))
+        for (QDomNode n = e.parentNode(); n.isElement() && n != wurzel; n = n.parentNode())
+            n.toElement().setAttribute(Huelle, 1);
+    Beschneiden(wurzel);
+    MarkenEntfernen(wurzel);
+
+    // 3. The card area of every element, as an invisible rectangle in the
+    //    coordinates the renderer gives its bounds in.
+    QSvgRenderer kompakt(dokument.toByteArray(-1));
+    for (const QString& element : elemente) {
+        const QRectF karte = Kartenflaeche(kompakt, element);
+        if (karte.isEmpty()) {
+            Fehler(QStringLiteral("element %1 of %2 is empty").arg(element, pfad));
+            return {};
+        }
+        QDomElement flaeche = dokument.createElement(QStringLiteral("rect"));
+        flaeche.setAttribute(QStringLiteral("id"), FlaechenName(element));
+        flaeche.setAttribute(QStringLiteral("x"), QString::number(karte.x(), 'g', 8));
+        flaeche.setAttribute(QStringLiteral("y"), QString::number(karte.y(), 'g', 8));
+        flaeche.setAttribute(QStringLiteral("width"), QString::number(karte.width(), 'g', 8));
+        flaeche.setAttribute(QStringLiteral("height"), QString::number(karte.height(), 'g', 8));
+        flaeche.setAttribute(QStringLiteral("style"), QStringLiteral("fill:none;stroke:none"));
+        wurzel.appendChild(flaeche);
+    }
+    return dokument.toByteArray(-1);
+}
+
+QStringList AlleKarten()
+{
+    QStringList elemente;
+    for (int k = 1; k <= ANZAHL_KARTEN; ++k)
+        elemente << ElementName(k);
+    return elemente;
+}
+
+// --- The BMP strips --------------------------------------------------------------------
+
+// A bitmap card of XSkat's French deck: blocks of 8 x 8 per pixel average
+// down to the cell without the blur of a direct upscale.
+QImage PixelkarteZeichnen(QSvgRenderer& deck, const QString& element, QSize groesse)
+{
     const QRectF grenzen = deck.boundsOnElement(element);
-    // At its own size a bitmap is copied pixel for pixel; a vector card is
-    // probed at a size fine enough to place its edges.
-    const QSize probe = pixelbilder ? grenzen.size().toSize()
-                                    : QSize(400, qRound(400 * grenzen.height() / grenzen.width()));
-    QImage original(probe, QImage::Format_ARGB32_Premultiplied);
+    if (!deck.elementExists(element) || grenzen.isEmpty())
+        return {};
+    QImage original(grenzen.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     original.fill(Qt::transparent);
     {
         QPainter maler(&original);
-        deck.render(&maler, element, QRectF(QPointF(0, 0), probe));
+        deck.render(&maler, element, QRectF(QPointF(0, 0), original.size()));
     }
-    const QRectF karte = Kartenflaeche(original);
-    if (karte.isEmpty()) {
-        Fehler(QStringLiteral("element %1 is empty").arg(element));
+    const QRectF karte = Deckend(original);
+    if (karte.isEmpty())
         return {};
-    }
-    if (pixelbilder) {
-        // Blocks of 8 x 8 average down to the target without the blur of a
-        // direct upscale.
-        const QImage ausschnitt = original.copy(karte.toRect());
-        return ausschnitt.scaled(ausschnitt.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    // The whole element is drawn so large that its card alone fills the target.
-    const qreal sx = groesse.width() / karte.width();
-    const qreal sy = groesse.height() / karte.height();
-    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    deck.render(&maler, element, QRectF(-karte.x() * sx, -karte.y() * sy, probe.width() * sx, probe.height() * sy));
-    return bild;
+    const QImage ausschnitt = original.copy(karte.toRect());
+    return ausschnitt.scaled(ausschnitt.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The 32 faces in card-number order; cell k holds card k + 1.
-QImage Kartenstreifen(QSvgRenderer& deck, bool pixelbilder, int faktor, const QColor& hintergrund)
+// The 32 faces in card-number order on the table colour; cell k holds card k + 1.
+QImage Kartenstreifen(QSvgRenderer& deck, bool pixelbilder)
 {
-    const QSize zelle(ZELLE_B * faktor, ZELLE_H * faktor);
+    const QSize zelle(ZELLE_B, ZELLE_H);
     QImage streifen(zelle.width() * SPALTEN, zelle.height() * ZEILEN, QImage::Format_ARGB32_Premultiplied);
-    streifen.fill(hintergrund);
+    streifen.fill(Tischfarbe);
     QPainter maler(&streifen);
     for (int k = 0; k < ANZAHL_KARTEN; ++k) {
-        const QImage karte = KarteZeichnen(deck, ElementName(k + 1), zelle, pixelbilder);
-        if (karte.isNull())
+        const QString element = ElementName(k + 1);
+        const QImage karte = pixelbilder ? PixelkarteZeichnen(deck, element, zelle)
+                                         : Kartenzeichnung::KarteZeichnen(deck, element, zelle);
+        if (karte.isNull()) {
+            Fehler(QStringLiteral("element %1 missing or empty").arg(element));
             return {};
+        }
         maler.drawImage((k % SPALTEN) * zelle.width(), (k / SPALTEN) * zelle.height(), karte);
     }
     return streifen;
 }
 
-// A stack of cards seen from above: the top card is the back and lies at the
-// top left, where the pack meets the trick place; the edges of the cards
-// below show one logical pixel each to the right and below.
-QImage Pack(const QImage& rueckseite, int kantenAnzahl, int faktor)
-{
-    const int versatz = faktor;
-    QImage pack(rueckseite.width() + kantenAnzahl * versatz, rueckseite.height() + kantenAnzahl * versatz,
-                QImage::Format_ARGB32_Premultiplied);
-    pack.fill(Qt::transparent);
-    QPainter maler(&pack);
-    maler.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = 4.0 * faktor;
-    for (int lage = kantenAnzahl; lage >= 1; --lage) {
-        const qreal o = lage * versatz;
-        QPainterPath kante;
-        kante.addRoundedRect(QRectF(o + 0.5, o + 0.5, rueckseite.width() - 1, rueckseite.height() - 1), radius, radius);
-        maler.fillPath(kante, QColor(246, 244, 236));
-        maler.strokePath(kante, QPen(QColor(120, 120, 112), 1.0));
-    }
-    maler.drawImage(0, 0, rueckseite);
-    return pack;
-}
-
 bool Speichern(const QImage& bild, const QString& pfad, const char* format)
 {
     if (bild.isNull() || !bild.save(pfad, format)) {
+        Fehler(QStringLiteral("cannot write %1").arg(pfad));
+        return false;
+    }
+    return true;
+}
+
+bool QuelleSpeichern(const QByteArray& quelle, const QString& pfad)
+{
+    if (quelle.isEmpty() || !Packen(quelle, pfad)) {
         Fehler(QStringLiteral("cannot write %1").arg(pfad));
         return false;
     }
@@ -235,9 +391,9 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders the card faces, backs and packs of VERO-Tolvarin."));
+    parser.setApplicationDescription(QStringLiteral("Makes the card faces and backs of VERO-Tolvarin."));
     parser.addHelpOption();
-    const QCommandLineOption bilderOption(QStringLiteral("bilder"), QStringLiteral("Directory for backs and packs."),
+    const QCommandLineOption bilderOption(QStringLiteral("bilder"), QStringLiteral("Directory for the backs."),
                                           QStringLiteral("verzeichnis"));
     const QCommandLineOption qrcOption(QStringLiteral("qrc"), QStringLiteral("Also write a resource list of them."),
                                        QStringLiteral("datei"));
@@ -255,47 +411,35 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // 1. The faces of both decks, once with the table in the corners for the
-    //    BMP and once with transparent corners at twice the size.
-    struct Gesichter {
-        const Kartendeck& deck;
-        const char* name;
-    };
-    for (const Gesichter& g : {Gesichter{FranzoesischesDeck, "KARTVEROGF"}, Gesichter{DeutschesDeck, "KARTVEROGD"}}) {
-        const auto deck = DeckLaden(g.deck);
-        if (!deck)
+    // 1. The vector faces of both decks.
+    const QByteArray franzoesisch = KompakteQuelle(International, AlleKarten());
+    const QByteArray deutsch = KompakteQuelle(XSkatDeutsch, AlleKarten());
+    if (!QuelleSpeichern(franzoesisch, ausgabe.filePath(QStringLiteral("KARTVEROGF.svgz"))) ||
+        !QuelleSpeichern(deutsch, ausgabe.filePath(QStringLiteral("KARTVEROGD.svgz"))))
+        return 1;
+
+    // 2. The BMP strips: XSkat's French bitmaps, the German deck from its vector faces.
+    {
+        const QString pfad = DeckPfad(XSkatFranzoesisch);
+        QSvgRenderer xskat(pfad);
+        if (pfad.isEmpty() || !xskat.isValid()) {
+            Fehler(QStringLiteral("cannot read %1").arg(pfad));
             return 1;
-        const QString name = QLatin1String(g.name);
-        const QImage einfach = Kartenstreifen(*deck, g.deck.pixelbilder, 1, Tischfarbe);
-        const QString bmp = ausgabe.filePath(name + QStringLiteral(".BMP"));
-        if (!Speichern(einfach.convertToFormat(QImage::Format_RGB888), bmp, "BMP"))
-            return 1;
-        const QImage doppelt = Kartenstreifen(*deck, g.deck.pixelbilder, 2, Qt::transparent);
-        if (!Speichern(doppelt, ausgabe.filePath(name + QStringLiteral("@2x.png")), "PNG"))
+        }
+        QSvgRenderer vektor(deutsch);
+        const QImage f = Kartenstreifen(xskat, true);
+        const QImage d = Kartenstreifen(vektor, false);
+        if (f.isNull() || d.isNull() ||
+            !Speichern(f.convertToFormat(QImage::Format_RGB888), ausgabe.filePath(QStringLiteral("KARTVEROGF.BMP")), "BMP") ||
+            !Speichern(d.convertToFormat(QImage::Format_RGB888), ausgabe.filePath(QStringLiteral("KARTVEROGD.BMP")), "BMP"))
             return 1;
     }
 
-    // 2. The eight backs at twice the card size.
+    // 3. The eight backs.
     QStringList ressourcen;
-    QImage ersteRueckseite;
     for (int i = 0; i < ANZAHL_RUECKSEITEN; ++i) {
-        const auto deck = DeckLaden(Rueckseiten[i]);
-        if (!deck)
-            return 1;
-        const QImage rueckseite =
-            KarteZeichnen(*deck, QStringLiteral("back"), QSize(2 * ZELLE_B, 2 * ZELLE_H), Rueckseiten[i].pixelbilder);
-        const QString pfad = bilder.filePath(QStringLiteral("rueckseite%1.png").arg(i + 1));
-        if (!Speichern(rueckseite, pfad, "PNG"))
-            return 1;
-        ressourcen << pfad;
-        if (i == 0)
-            ersteRueckseite = rueckseite;
-    }
-
-    // 3. The full pack (96 x 140) and the smaller one (93 x 137) of back 1.
-    for (const auto& [nummer, kanten] : {std::pair{1, 4}, std::pair{2, 1}}) {
-        const QString pfad = bilder.filePath(QStringLiteral("pack%1.png").arg(nummer));
-        if (!Speichern(Pack(ersteRueckseite, kanten, 2), pfad, "PNG"))
+        const QString pfad = bilder.filePath(QStringLiteral("rueckseite%1.svgz").arg(i + 1));
+        if (!QuelleSpeichern(KompakteQuelle(Rueckseiten[i], {QStringLiteral("back")}), pfad))
             return 1;
         ressourcen << pfad;
     }
