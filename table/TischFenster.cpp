@@ -547,6 +547,7 @@ void TischFenster::SkalaSetzen(double skala)
     }
     for (int p = 1; p <= 2; ++p) {
         imgPack_[p]->setFixedSize(Runden((p == 1 ? 96 : 93) * skala), Runden((p == 1 ? 140 : 137) * skala));
+        imgPack_[p]->Setzen(Pixmap(Bild::Ruecken(1)), kartengroesse_, skala);
     }
     tiprahmen_->staerke = 2 * skala;
     statuszeile_->Skalieren(skala);
