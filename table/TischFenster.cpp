@@ -248,11 +248,9 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
         ausgespielte_[i]->setObjectName(QStringLiteral("ausgespielte_karte%1").arg(i));
     }
     for (int p = 1; p <= 2; ++p) {
-        imgPack_[p] = new QLabel(tisch_);
+        imgPack_[p] = new Packansicht(tisch_, p == 1 ? 4 : 1);
         imgPack_[p]->setObjectName(QStringLiteral("imgPack%1").arg(p));
         imgPack_[p]->setFixedSize(p == 1 ? QSize(96, 140) : QSize(93, 137));
-        imgPack_[p]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        imgPack_[p]->hide();
     }
     tiprahmen_ = new Fokusrahmen(tisch_);
     tiprahmen_->setObjectName(QStringLiteral("tiprahmen"));
@@ -278,10 +276,9 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     picStatus_->setObjectName(QStringLiteral("picStatus"));
     picStatus_->setFixedHeight(32);
     picStatus_->hide();
-    logo_ = new QLabel(picStatus_);
+    logo_ = new Bildfeld(QStringLiteral(":/bilder/logo.svg"), picStatus_);
     logo_->setObjectName(QStringLiteral("imgLogo"));
     logo_->setGeometry(5, 4, 113, 23);
-    logo_->setPixmap(Kartenbilder::Bild(QStringLiteral(":/bilder/logo.svg"), QSize(113, 23)));
     picStatus_->setMouseTracking(true);
     imgSymbole_ = new ::Symbolleiste(picStatus_);
     imgSymbole_->setObjectName(QStringLiteral("imgSymbole"));
@@ -291,26 +288,9 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     {
         // Active pictures and their grey forms; the speaker has a picture of its own for "off".
         const char* namen[7] = {"ton_an", "optionen", "stop", "auto", "letzterstich", "tip", "schenken"};
-        for (int i = 0; i < 7; ++i) {
-            const QPixmap aktiv = Kartenbilder::Bild(QStringLiteral(":/bilder/symbol_%1.svg").arg(QLatin1String(namen[i])), QSize(24, 24));
-            QPixmap grau;
-            if (i == 0) {
-                grau = Kartenbilder::Bild(QStringLiteral(":/bilder/symbol_ton_aus.svg"), QSize(24, 24));
-            } else {
-                // Line by line on plain values: this runs before the first paint.
-                QImage bild = aktiv.toImage().convertToFormat(QImage::Format_ARGB32);
-                for (int y = 0; y < bild.height(); ++y) {
-                    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-                    for (int x = 0; x < bild.width(); ++x) {
-                        const int g = 150 + qGray(zeile[x]) * 100 / 255;
-                        zeile[x] = qRgba(g, g, g, qAlpha(zeile[x]) * 3 / 5);
-                    }
-                }
-                grau = QPixmap::fromImage(bild);
-                grau.setDevicePixelRatio(aktiv.devicePixelRatio());
-            }
-            imgSymbole_->Knopf(i)->SetzeBilder(aktiv, grau);
-        }
+        for (int i = 0; i < 7; ++i)
+            imgSymbole_->Knopf(i)->SetzeBilder(QStringLiteral(":/bilder/symbol_%1.svg").arg(QLatin1String(namen[i])),
+                                               i == 0 ? QStringLiteral(":/bilder/symbol_ton_aus.svg") : QString());
         const char* tipps[7] = {Text::TonEingeschaltet, "Optionen", "Alleinspiel abbrechen", "Automatisch spielen",
                                 "Letzter Stich", "Kartenvorschlag", "Rest schenken"};
         for (int i = 0; i < 7; ++i)
@@ -322,6 +302,7 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     feinzeichnen_->setSingleShot(true);
     feinzeichnen_->setInterval(150);
     connect(feinzeichnen_, &QTimer::timeout, this, [this] {
+        KartenVorzeichnen();
         for (KartenAnsicht* ansicht : Kartenansichten())
             ansicht->Feinzeichnen();
     });
@@ -339,6 +320,7 @@ TischFenster::~TischFenster() = default;
 QWidget* TischFenster::Rahmen(int spieler) const { return picRahmen_[spieler]; }
 QWidget* TischFenster::Untergrund() const { return shapeUntergrund_; }
 QWidget* TischFenster::Pack(int pack) const { return imgPack_[pack]; }
+QWidget* TischFenster::Logo() const { return logo_; }
 QWidget* TischFenster::Fokus() const { return tiprahmen_; }
 QAction* TischFenster::Aktion(Befehl befehl) const { return aktionen_[static_cast<int>(befehl)]; }
 
@@ -556,6 +538,8 @@ void TischFenster::SkalaSetzen(double skala)
             ansicht->SetzeGroesse(karte, vorlaeufig);
         if (vorlaeufig)
             feinzeichnen_->start();
+        else
+            KartenVorzeichnen();
     }
     if (skala == skala_)
         return;
@@ -567,8 +551,7 @@ void TischFenster::SkalaSetzen(double skala)
     }
     for (int p = 1; p <= 2; ++p) {
         imgPack_[p]->setFixedSize(Runden((p == 1 ? 96 : 93) * skala), Runden((p == 1 ? 140 : 137) * skala));
-        if (!imgPack_[p]->pixmap().isNull())
-            imgPack_[p]->setPixmap(bilder_.Pack(p, skala));
+        imgPack_[p]->Setzen(Pixmap(Bild::Ruecken(1)), kartengroesse_, skala);
     }
     tiprahmen_->staerke = 2 * skala;
     statuszeile_->Skalieren(skala);
@@ -641,7 +624,28 @@ void TischFenster::KartenbilderNeuLaden()
                       Meldungsart::Fehler);
 }
 
-void TischFenster::KartenbilderLaden() { KartenbilderNeuLaden(); }
+void TischFenster::KartenbilderLaden()
+{
+    KartenbilderNeuLaden();
+    KartenVorzeichnen();
+}
+
+void TischFenster::KartenVorzeichnen()
+{
+    // Before the first paint nothing is drawn ahead: the table shows no card yet.
+    if (!erstesBildGemeldet_)
+        return;
+    // The back in use first, then the other backs (a game may draw any of
+    // them), the faces of the deck and the empty place.
+    std::vector<Bild> motive{Bild::Ruecken(t.Einst.Rueckseite)};
+    for (int n = 1; n <= 8; ++n)
+        if (n != t.Einst.Rueckseite)
+            motive.push_back(Bild::Ruecken(n));
+    for (int karte = 1; karte <= 32; ++karte)
+        motive.push_back(Bild::Gesicht(karte));
+    motive.push_back(Bild::LeererPlatz());
+    bilder_.Vorzeichnen(motive, bilder_.Satz(), kartengroesse_, tisch_->devicePixelRatioF());
+}
 
 void TischFenster::KarteBild(int slot, const Bild& bild) { karten_[slot]->SetzeBild(Pixmap(bild)); }
 void TischFenster::KarteSichtbar(int slot, bool sichtbar) { karten_[slot]->setVisible(sichtbar); }
@@ -652,8 +656,8 @@ void TischFenster::AblageAuffrischen(int spieler) { ausgespielte_[spieler]->Auff
 
 void TischFenster::PackZeigen(int pack, int spieler)
 {
-    if (imgPack_[pack]->pixmap().isNull())
-        imgPack_[pack]->setPixmap(bilder_.Pack(pack, skala_));
+    // Back 1 on the pack, drawn at its first paint.
+    imgPack_[pack]->Setzen(Pixmap(Bild::Ruecken(1)), kartengroesse_, skala_);
     imgPack_[pack]->move(ausgespielte_[spieler]->pos());
     imgPack_[pack]->show();
     imgPack_[pack]->raise();
@@ -977,6 +981,8 @@ bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
         // delay the window, and the first comment of the deal starts at once.
         if (t.Einst.Sprache && !t.TonAus)
             QTimer::singleShot(0, this, [this] { klangspieler_.Vorbereiten(); });
+        // The cards are drawn ahead once the table is on the screen, not before.
+        QTimer::singleShot(0, this, [this] { KartenVorzeichnen(); });
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }

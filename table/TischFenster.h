@@ -25,6 +25,8 @@ class Symbolleiste;
 class Tischeingabe;
 class Statusanzeige;
 class Stichstapel;
+class Packansicht;
+class Bildfeld;
 struct Tischzustand;
 
 // The scale of the table in a drawing area of the given size. Beyond 1000
@@ -68,7 +70,7 @@ public:
     KartenAnsicht* Ablage(int spieler) const { return ausgespielte_[spieler]; }
     KartenAnsicht* Wanderkarte() const { return wanderkarte_; }
     QWidget* Statusleiste() const { return picStatus_; }
-    QLabel* Logo() const { return logo_; }
+    QWidget* Logo() const;
     ::Symbolleiste* Symbole() const { return imgSymbole_; }
     void symbolLeisteAnzeigen();
     // Every key and click of the table passes through this one object.
@@ -167,6 +169,8 @@ private:
     Kartenbild Pixmap(const Bild& bild);
     // Cards, panels, pack, focus frame and the status line at a new scale.
     void SkalaSetzen(double skala);
+    // Has the cards of the table's size drawn ahead, off this thread.
+    void KartenVorzeichnen();
     std::vector<KartenAnsicht*> Kartenansichten() const;
     void Timer1Tick();
 
@@ -186,9 +190,9 @@ private:
     Trennlinie* shapeUntergrund_ = nullptr;
     Fokusrahmen* tiprahmen_ = nullptr;
     QLabel* labGame_ = nullptr;
-    QLabel* imgPack_[3] = {};
+    Packansicht* imgPack_[3] = {};
     QWidget* picStatus_ = nullptr;
-    QLabel* logo_ = nullptr;
+    Bildfeld* logo_ = nullptr;
     ::Symbolleiste* imgSymbole_ = nullptr;
     Tischeingabe* eingabe_ = nullptr;
     ::Statusanzeige* statuszeile_ = nullptr;

@@ -89,6 +89,7 @@ private slots:
     void kartenbild();
     void ansichtZeichnetFuerIhrVerhaeltnis();
     void ziehenZeichnetErstAmEnde();
+    void vorzeichnen();
     void mindestgroesse();
     void bannerMittig();
     void logoWeicht();
@@ -356,6 +357,36 @@ void TischTest::ziehenZeichnetErstAmEnde()
     ansicht.repaint();
     QCOMPARE(bilder.Zeichnungen(), anfang + 1);
     QCOMPARE(ansicht.Gezeigt().deviceIndependentSize(), QSizeF(ansicht.size()));
+}
+
+// Pictures drawn ahead on their own thread land in the cache: the window
+// system's thread then draws none of them itself, and a new request replaces
+// what still waits.
+void TischTest::vorzeichnen()
+{
+    Tischzustand t;
+    t.Einst.Kartensatz = 2;
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    std::vector<Bild> motive;
+    for (int n = 1; n <= 8; ++n)
+        motive.push_back(Bild::Ruecken(n));
+    for (int karte = 1; karte <= 32; ++karte)
+        motive.push_back(Bild::Gesicht(karte));
+    motive.push_back(Bild::LeererPlatz());
+    bilder.Vorzeichnen(motive, 2, QSize(70, 100), 1.0);  // soon replaced
+    bilder.Vorzeichnen(motive, 2, QSize(139, 205), 2.0);
+    bilder.VorzeichnenAbwarten();
+    for (const Bild& motiv : motive)
+        QVERIFY(bilder.Vorraetig(motiv, 2, QSize(139, 205), 2.0));
+    const QPixmap bube = bilder.Karte(Bild::Gesicht(32), 2, QSize(139, 205), 2.0);
+    QCOMPARE(bube.size(), QSize(278, 410));
+    QCOMPARE(bube.devicePixelRatio(), 2.0);
+    QCOMPARE(bilder.Zeichnungen(), 0);
+    // Drawn ahead or drawn at once: the same picture.
+    Kartenbilder selbst;
+    QVERIFY(selbst.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    QCOMPARE(selbst.Karte(Bild::Gesicht(32), 2, QSize(139, 205), 2.0).toImage(), bube.toImage());
 }
 
 void TischTest::mindestgroesse()
