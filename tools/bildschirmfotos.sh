@@ -20,20 +20,26 @@ foto() {
   # Window keys in twips (15 per pixel); the window's client area fills them.
   printf '[Settings]\nWillkommen=0\nAnimation=0\ntfmX=0\ntfmY=0\ntfmW=%d\ntfmH=%d\n%b\n' \
     $((b * 15)) $((h * 15)) "$einstellungen" > "$arbeit/cfg/VERO-Tolvarin/VERO-Tolvarin.conf"
-  Xvfb :93 -screen 0 "${schirm}x24" -nolisten tcp >/dev/null 2>&1 &
+  # A free display of its own: Xvfb names it once it is up.
+  rm -f "$arbeit/anzeige"
+  Xvfb -displayfd 3 -screen 0 "${schirm}x24" -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 &
   xvfb=$!
-  sleep 1
-  (cd "$wurzel/build" && DISPLAY=:93 XDG_CONFIG_HOME="$arbeit/cfg" QT_SCALE_FACTOR="$faktor" \
-     ./vero-tolvarin >/dev/null 2>&1 &)
+  for _ in $(seq 50); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
+  local anzeige=":$(cat "$arbeit/anzeige")"
+  (cd "$wurzel/build" && DISPLAY="$anzeige" XDG_CONFIG_HOME="$arbeit/cfg" QT_SCALE_FACTOR="$faktor" \
+     exec ./vero-tolvarin >/dev/null 2>&1) &
+  local spiel=$!
   sleep 4
   if [ "$tasten" != "-" ]; then
     # shellcheck disable=SC2086
-    DISPLAY=:93 xdotool $tasten
+    DISPLAY="$anzeige" xdotool $tasten
     sleep 2
   fi
-  DISPLAY=:93 import -window root "$ziel/$datei"
-  pkill -f "^./vero-tolvarin$" || true
-  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  DISPLAY="$anzeige" import -window root "$ziel/$datei"
+  kill "$spiel" 2>/dev/null || true
+  wait "$spiel" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
   rm -rf "$arbeit/cfg"
   echo "$datei"
 }
