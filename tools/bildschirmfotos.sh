@@ -18,7 +18,7 @@ foto() {
   local b="${fenster%x*}" h="${fenster#*x}"
   mkdir -p "$arbeit/cfg/VERO-Tolvarin"
   # Window keys in twips (15 per pixel); the window's client area fills them.
-  printf '[Settings]\nWillkommen=0\nAnimation=0\ntfmX=0\ntfmY=0\ntfmW=%d\ntfmH=%d\n%b\n' \
+  printf '[Settings]\nAnimation=0\ntfmX=0\ntfmY=0\ntfmW=%d\ntfmH=%d\n%b\n' \
     $((b * 15)) $((h * 15)) "$einstellungen" > "$arbeit/cfg/VERO-Tolvarin/VERO-Tolvarin.conf"
   # A free display of its own: Xvfb names it once it is up.
   rm -f "$arbeit/anzeige"
@@ -29,7 +29,7 @@ foto() {
   (cd "$wurzel/build" && DISPLAY="$anzeige" XDG_CONFIG_HOME="$arbeit/cfg" QT_SCALE_FACTOR="$faktor" \
      exec ./vero-tolvarin >/dev/null 2>&1) &
   local spiel=$!
-  sleep 4
+  sleep 6
   if [ "$tasten" != "-" ]; then
     # shellcheck disable=SC2086
     DISPLAY="$anzeige" xdotool $tasten
@@ -45,11 +45,12 @@ foto() {
 }
 
 # Anfang=2: the computer deals to itself, names trump and leads; the human is to act.
-foto 800x600   800x578   1 'Anfang=2'                   -                   tisch_800x600.png
-foto 1000x750  1000x728  1 'Anfang=2'                   -                   tisch_1000x750.png
-foto 1920x1080 1920x1058 1 'Anfang=2'                   -                   tisch_1920x1080.png
-foto 2000x1500 1000x728  2 'Anfang=2'                   -                   tisch_faktor2.png
-foto 1000x750  1000x728  1 'Anfang=2\nKartensatz=2'     -                   tisch_deutsch.png
-foto 1000x750  1000x728  1 'Anfang=1'                   -                   dialog_trumpfwahl.png
-foto 1000x750  1000x728  1 'Anfang=2'                   'key ctrl+o'        dialog_optionen.png
-foto 1000x750  1000x728  1 'Anfang=2\nTastatur=-1'      'key ctrl+k'        tisch_vorschlag.png
+foto 1000x750  1000x728  1 'Willkommen=-1'              -                   dialog_start.png
+foto 800x600   800x578   1 'Willkommen=0\nAnfang=2'                   -                   tisch_800x600.png
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'                   -                   tisch_1000x750.png
+foto 1920x1080 1920x1058 1 'Willkommen=0\nAnfang=2'                   -                   tisch_1920x1080.png
+foto 2000x1500 1000x728  2 'Willkommen=0\nAnfang=2'                   -                   tisch_ratio2.png
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nKartensatz=2'     -                   tisch_deutsch.png
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=1'                   -                   dialog_trumpfwahl.png
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'                   'key ctrl+o'        dialog_optionen.png
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nTastatur=-1'      'key ctrl+k'        tisch_vorschlag.png
