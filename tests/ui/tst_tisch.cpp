@@ -76,6 +76,22 @@ public:
 };
 }  // namespace
 
+// Hands every event of the watched object to a function.
+class Beobachter : public QObject {
+public:
+    explicit Beobachter(std::function<void(QEvent*)> f) : f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        f_(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> f_;
+};
+
 class TischTest : public QObject {
     Q_OBJECT
 
@@ -624,16 +640,16 @@ void TischTest::flugImFenster()
         break;
     }
     QVERIFY(start != ziel);
+    // Every place the flying card is shown at, frame by frame: its show and
+    // each move while visible (independent of how busy the machine is).
     std::vector<QPoint> gesehen;
-    QTimer beobachter;
-    beobachter.setInterval(0);
-    connect(&beobachter, &QTimer::timeout, &f, [&] {
-        if (w->isVisible())
+    Beobachter beobachter([&](QEvent* e) {
+        if (e->type() == QEvent::Show || (e->type() == QEvent::Move && w->isVisible()))
             gesehen.push_back(w->pos());
     });
-    beobachter.start();
+    const_cast<KartenAnsicht*>(w)->installEventFilter(&beobachter);
     flug();
-    beobachter.stop();
+    const_cast<KartenAnsicht*>(w)->removeEventFilter(&beobachter);
     QVERIFY(gesehen.size() >= 2);
     QCOMPARE(gesehen.front(), start);
     double vorher = Abstand({start.x(), start.y()}, {ziel.x(), ziel.y()});
