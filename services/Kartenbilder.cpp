@@ -1,6 +1,7 @@
 #include "Kartenbilder.h"
 
 #include "Kartenbild.h"
+#include "Kartendecks.h"
 #include "Kartenzeichnung.h"
 #include "Tischzustand.h"
 
@@ -153,6 +154,29 @@ bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, con
             cache_.clear();
         }
     }
+    // 9. A further deck: its vector faces, listed in the folder of the decks.
+    //    It is French-suited, so trump names and symbols are the French ones.
+    //    Without its faces the deck of Kartensatz is used.
+    const QString zusatzVorher = Vektordatei[Zusatzdeck];
+    Vektordatei[Zusatzdeck].clear();
+    KartensatzVorhanden[Zusatzdeck] = false;
+    if (!t.Einst.Kartendeck.empty()) {
+        const QString kennung = QString::fromStdString(t.Einst.Kartendeck);
+        for (const Kartendeck& deck : Kartendecks::Finden(Kartendecks::Orte(arbeitsverzeichnis, systemverzeichnis)))
+            if (deck.kennung == kennung)
+                Vektordatei[Zusatzdeck] = deck.quelle;
+        if (Vektordatei[Zusatzdeck].isEmpty()) {
+            t.Einst.Kartendeck.clear();
+        } else {
+            KartensatzVorhanden[Zusatzdeck] = true;
+            t.Einst.Kartensatz = 1;
+            satz_ = Zusatzdeck;
+        }
+    }
+    if (Vektordatei[Zusatzdeck] != zusatzVorher) {
+        decks_[Zusatzdeck] = Deck();
+        cache_.clear();
+    }
     // 6. Neither deck found: the caller shows the message.
     return KartensatzVorhanden[1] || KartensatzVorhanden[2];
 }
@@ -196,7 +220,7 @@ bool Kartenbilder::StreifenGeladen() const { return satz_ >= 1 && satz_ <= 2 && 
 
 QImage Kartenbilder::GesichtZeichnen(int karte, int satz, QSize groesse, QSize pixel) const
 {
-    if (karte < 1 || karte > 32 || satz < 1 || satz > 2 || !KartensatzVorhanden[satz])
+    if (karte < 1 || karte > 32 || satz < 1 || satz > Zusatzdeck || !KartensatzVorhanden[satz])
         return SchlichteKarte(qBound(1, karte, 32), pixel);
     const int zelle = karte - 1;
     const QImage& streifen = Streifen(satz);
@@ -265,13 +289,13 @@ QPixmap Kartenbilder::Ruecken(int rueckseite) const
 
 QPixmap Kartenbilder::Leer() const { return Karte(::Bild::LeererPlatz(), satz_, QSize(Breite, Hoehe), Bildschirmfaktor()); }
 
-QPixmap Kartenbilder::Pack(int pack, qreal skala) const
+QPixmap Kartenbilder::Pack(int pack, qreal skala, int rueckseite) const
 {
-    // Back 1 with the edges of the cards below it: four for the full pack, one for the smaller.
+    // The back with the edges of the cards below it: four for the full pack, one for the smaller.
     const qreal faktor = Bildschirmfaktor();
     const QSize karte(qRound(Breite * skala), qRound(Hoehe * skala));
-    const QImage rueckseite = Karte(::Bild::Ruecken(1), satz_, karte, faktor).toImage();
-    QPixmap bild = QPixmap::fromImage(Kartenzeichnung::PackZeichnen(rueckseite, pack == 1 ? 4 : 1, skala * faktor));
+    const QImage oben = Karte(::Bild::Ruecken(qBound(1, rueckseite, 8)), satz_, karte, faktor).toImage();
+    QPixmap bild = QPixmap::fromImage(Kartenzeichnung::PackZeichnen(oben, pack == 1 ? 4 : 1, skala * faktor));
     bild.setDevicePixelRatio(faktor);
     return bild;
 }

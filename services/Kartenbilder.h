@@ -29,6 +29,8 @@ public:
     // The card of the design, in layout units.
     static constexpr int Breite = 92;
     static constexpr int Hoehe = 136;
+    // The deck number of a further deck (setting "Kartendeck"), beside 1 and 2.
+    static constexpr int Zusatzdeck = 3;
 
     Kartenbilder();
     ~Kartenbilder();
@@ -41,9 +43,9 @@ public:
     // reports it. The pictures themselves are read when a card is first drawn.
     bool Laden(Tischzustand& t, const QString& arbeitsverzeichnis, const QString& systemverzeichnis);
 
-    QString Kartendatei[3];  // index 1 French, 2 German; empty when not found
-    QString Vektordatei[3];  // the vector faces of each deck; empty when not found
-    bool KartensatzVorhanden[3] = {false, false, false};
+    QString Kartendatei[4];  // index 1 French, 2 German; empty when not found
+    QString Vektordatei[4];  // the vector faces of each deck, 3 a further deck; empty when not found
+    bool KartensatzVorhanden[4] = {false, false, false, false};
     // The deck chosen by the last Laden.
     int Satz() const { return satz_; }
 
@@ -64,8 +66,9 @@ public:
     QPixmap Gesicht(int karte) const;
     QPixmap Ruecken(int rueckseite) const;
     QPixmap Leer() const;
-    // Pack 1 is the full pack, 2 the smaller one, at skala times the design size.
-    QPixmap Pack(int pack, qreal skala = 1) const;
+    // Pack 1 is the full pack, 2 the smaller one, at skala times the design size,
+    // made of back rueckseite.
+    QPixmap Pack(int pack, qreal skala = 1, int rueckseite = 1) const;
     QPixmap Trumpfsymbol(int i, int groesse = 32) const;  // 1..10
     bool StreifenGeladen() const;
 
@@ -88,7 +91,7 @@ private:
     QSvgRenderer* RueckenQuelle(int rueckseite) const;
 
     int satz_ = 1;
-    mutable Deck decks_[3];
+    mutable Deck decks_[4];
     mutable std::unique_ptr<QSvgRenderer> ruecken_[9];
     mutable QCache<quint64, QPixmap> cache_;
     mutable int zeichnungen_ = 0;
