@@ -121,7 +121,7 @@ Kartenseite::Kartenseite(const QList<Kartendeck>& decks, QWidget* parent) : QFra
     auto* reihe = new QHBoxLayout(Frame6_);
     reihe->setContentsMargins(6, 4, 6, 6);
     reihe->setSpacing(3);
-    for (int i = 0; i <= 8; ++i) {
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 0}) {
         auto* knopf = new QToolButton(Frame6_);
         knopf->setObjectName(i == 0 ? QStringLiteral("optRuecksZufall") : QStringLiteral("optRueckseite%1").arg(i));
         knopf->setCheckable(true);
@@ -172,6 +172,13 @@ void Kartenseite::Anzeigen(const Einstellungen& e)
         gewaehlt = deckKnoepfe_[e.Kartensatz == 2 ? 1 : 0];
     gewaehlt->setChecked(true);
     rueckseiten_[e.RuecksZufall ? 0 : qBound<int>(1, e.Rueckseite, 8)]->setChecked(true);
+    // Tab reaches each group at its selected button, as Qt does once a button
+    // of the group had the focus; the arrows move within the group.
+    QList<QAbstractButton*> knoepfe(deckKnoepfe_.cbegin(), deckKnoepfe_.cend());
+    for (QToolButton* knopf : rueckseiten_)
+        knoepfe << knopf;
+    for (QAbstractButton* knopf : knoepfe)
+        knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Kartenseite::Uebernehmen(Einstellungen& e) const
