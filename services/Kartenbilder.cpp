@@ -186,7 +186,7 @@ const QImage& Kartenbilder::Streifen(int satz) const
     Deck& deck = decks_[satz];
     if (!deck.streifenGelesen) {
         deck.streifenGelesen = true;
-        if (KartensatzVorhanden[satz] && deck.streifen.load(Kartendatei[satz]) &&
+        if (KartensatzVorhanden[satz] && !Kartendatei[satz].isEmpty() && deck.streifen.load(Kartendatei[satz]) &&
             (deck.streifen.width() < SPALTEN * Breite || deck.streifen.height() < ZEILEN * Hoehe))
             deck.streifen = QImage();
     }
