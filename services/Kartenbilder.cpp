@@ -160,6 +160,7 @@ bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, con
     const QString zusatzVorher = Vektordatei[Zusatzdeck];
     Vektordatei[Zusatzdeck].clear();
     KartensatzVorhanden[Zusatzdeck] = false;
+    vierfarbig_ = false;
     if (!t.Einst.Kartendeck.empty()) {
         const QString kennung = QString::fromStdString(t.Einst.Kartendeck);
         for (const Kartendeck& deck : Kartendecks::Finden(Kartendecks::Orte(arbeitsverzeichnis, systemverzeichnis)))
@@ -171,6 +172,7 @@ bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, con
             KartensatzVorhanden[Zusatzdeck] = true;
             t.Einst.Kartensatz = 1;
             satz_ = Zusatzdeck;
+            vierfarbig_ = kennung == QLatin1String(Kartendecks::Vierfarbig);
         }
     }
     if (Vektordatei[Zusatzdeck] != zusatzVorher) {
@@ -302,6 +304,9 @@ QPixmap Kartenbilder::Pack(int pack, qreal skala, int rueckseite) const
 
 QPixmap Kartenbilder::Trumpfsymbol(int i, int groesse) const
 {
+    // The four-colour deck's Karo and Pik in its own colours.
+    if (vierfarbig_ && (i == 1 || i == 3))
+        return Bild(QStringLiteral(":/bilder/trumpf%1_vierfarbig.svg").arg(i), QSize(groesse, groesse));
     return Bild(QStringLiteral(":/bilder/trumpf%1.svg").arg(i), QSize(groesse, groesse));
 }
 

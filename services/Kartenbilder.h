@@ -91,6 +91,7 @@ private:
     QSvgRenderer* RueckenQuelle(int rueckseite) const;
 
     int satz_ = 1;
+    bool vierfarbig_ = false;  // the further deck is the French one in four colours
     mutable Deck decks_[4];
     mutable std::unique_ptr<QSvgRenderer> ruecken_[9];
     mutable QCache<quint64, QPixmap> cache_;

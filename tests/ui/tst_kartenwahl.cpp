@@ -41,6 +41,7 @@ private slots:
     void tastatur();
     void vierfarbig_data();
     void vierfarbig();
+    void trumpfsymbolVierfarbig();
     void packAusRueckseite_data();
     void packAusRueckseite();
     void neuesDeckAbNaechstemSpiel();
@@ -388,6 +389,23 @@ void KartenwahlTest::vierfarbig()
             }
     QVERIFY2(proben > 300, qPrintable(QString::number(proben)));
     QVERIFY2(umgefaerbt * 100 >= proben * 97, qPrintable(QStringLiteral("%1 of %2").arg(umgefaerbt).arg(proben)));
+}
+
+// The trump shown in the panel and the trump dialogs wears the deck's colours.
+void KartenwahlTest::trumpfsymbolVierfarbig()
+{
+    Tischzustand t;
+    Kartenbilder franzoesisch, vier;
+    QVERIFY(franzoesisch.Laden(t, BAU, QStringLiteral("/nicht/da/")));
+    t.Einst.Kartendeck = Kartendecks::Vierfarbig;
+    QVERIFY(vier.Laden(t, BAU, QStringLiteral("/nicht/da/")));
+    const auto mitte = [](const QPixmap& bild) { return bild.toImage().pixel(bild.width() / 2, bild.height() / 2); };
+    QVERIFY(Rot(mitte(franzoesisch.Trumpfsymbol(1))));
+    QVERIFY(Orange(mitte(vier.Trumpfsymbol(1))));
+    QVERIFY(Dunkel(mitte(franzoesisch.Trumpfsymbol(3))));
+    QVERIFY(Gruen(mitte(vier.Trumpfsymbol(3))));
+    for (int i : {2, 4, 5})
+        QVERIFY(vier.Trumpfsymbol(i).toImage() == franzoesisch.Trumpfsymbol(i).toImage());
 }
 
 void KartenwahlTest::packAusRueckseite_data()
