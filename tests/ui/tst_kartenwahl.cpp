@@ -42,6 +42,7 @@ private slots:
     void vierfarbig_data();
     void vierfarbig();
     void trumpfsymbolVierfarbig();
+    void deckNichtDa();
     void packAusRueckseite_data();
     void packAusRueckseite();
     void neuesDeckAbNaechstemSpiel();
@@ -406,6 +407,20 @@ void KartenwahlTest::trumpfsymbolVierfarbig()
     QVERIFY(Gruen(mitte(vier.Trumpfsymbol(3))));
     for (int i : {2, 4, 5})
         QVERIFY(vier.Trumpfsymbol(i).toImage() == franzoesisch.Trumpfsymbol(i).toImage());
+}
+
+// A deck that is no longer installed: the deck of Kartensatz, silently, and
+// the setting forgets it until the next save.
+void KartenwahlTest::deckNichtDa()
+{
+    Tischzustand t;
+    t.Einst.Kartensatz = 2;
+    t.Einst.Kartendeck = "gibt-es-nicht";
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, BAU, QStringLiteral("/nicht/da/")));
+    QCOMPARE(bilder.Satz(), 2);
+    QVERIFY(t.Einst.Kartendeck.empty());
+    QCOMPARE(t.Einst.Kartensatz, 2);
 }
 
 void KartenwahlTest::packAusRueckseite_data()
