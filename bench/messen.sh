@@ -226,7 +226,7 @@ echo
 printf '%-44s %10s %10s %7s  %-12s %s\n' "figure" "game" "minimal" "ratio" "goal" "verdict"
 printf '%-44s %10s %10s %7s  %-12s %s\n' "start to first painted window, process (ms)" \
     "$(zahl "$(echo "$S_WALL" | median)")" "$(zahl "$(echo "$M_WALL" | median)")" "$(zahl "$R_WALL" 2)" \
-    "<= 1.5x" "$(ziel "$R_WALL" 1.5)"
+    "<= 1.3x" "$(ziel "$R_WALL" 1.3)"
 # The game's runs split by how they ended (see bench/README.md: an exit after the paint or an
 # abort in the trump choice, depending on who is Vorhand); ratio against the minimal median.
 M_WALL_MEDIAN=$(echo "$M_WALL" | median)
@@ -238,7 +238,7 @@ while read -r anzahl art; do
 done < <(spalte "$ERGEBNIS/spiel-start.txt" end | sort | uniq -c)
 printf '%-44s %10s %10s %7s  %-12s %s\n' "  first frame flushed, Qt paint log (ms)" \
     "$(zahl "$(echo "$S_BILD" | median)")" "$(zahl "$(echo "$M_BILD" | median)")" "$(zahl "$R_BILD" 2)" \
-    "<= 1.5x" "$(ziel "$R_BILD" 1.5)"
+    "<= 1.3x" "$(ziel "$R_BILD" 1.3)"
 printf '%-44s %10s %10s %7s\n' "  CPU time of the process runs (ms)" \
     "$(zahl "$(echo "$S_CPU" | median)")" "$(zahl "$(echo "$M_CPU" | median)")" "$(zahl "$R_CPU" 2)"
 printf '%-44s %10s %10s %7s  %-12s %s\n' "peak memory, max RSS (MiB)" \

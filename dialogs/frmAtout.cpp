@@ -4,6 +4,7 @@
 #include "Kartenbilder.h"
 #include "Tischzustand.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,11 +12,14 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 const QString TITEL = QStringLiteral("VERO-Tolvarin - Trumpfauswahl");
 const QString VORSCHLAG_TIPP = QStringLiteral("Trumpf-Vorschlag");
 const QString OK_TEXT = QStringLiteral("&OK");
 const QString ANSAGEN = QStringLiteral(" ansagen");
+const QString HINWEIS = QStringLiteral("Wähle den Trumpf aus deinen vier offenen Karten");
 
 constexpr int VORSCHLAG = 0;
 constexpr int KNOPF_GROESSE = 32;
@@ -23,14 +27,32 @@ constexpr int KNOPF_GROESSE = 32;
 constexpr std::array<int, 6> KNOPF_X{219, 6, 46, 86, 126, 166};
 constexpr int KNOPF_Y = 3;
 
-// The strip holds the buttons with their frames and focus boxes and ends in an
-// etched line; cmdOK sits centred below it.
-constexpr int BREITE = 257;
+// The one line saying what to do stands above the strip, level with the first
+// button. The strip holds the buttons with their frames and focus boxes and
+// ends in an etched line; cmdOK sits centred below it.
+constexpr int MINDESTBREITE = 257;
+constexpr int RAND = KNOPF_X[1];
+constexpr int HINWEIS_Y = 8;
+constexpr int HINWEIS_ABSTAND = 4;
 constexpr int LEISTE_HOEHE = 43;
 constexpr int OK_BREITE = 75;
 constexpr int OK_HOEHE = 23;
-constexpr int OK_Y = LEISTE_HOEHE + 8;
-constexpr int HOEHE = OK_Y + OK_HOEHE + 9;
+constexpr int OK_ABSTAND = 8;
+constexpr int UNTEN = 9;
+
+// Window managers draw the caption in a bold sans of up to 11 pt, beside the
+// window icon and their own buttons; the dialog keeps room for all of it, so
+// that the caption is not cut.
+constexpr double TITEL_PUNKTE = 11;
+constexpr int TITEL_RAND = 48;
+
+QFont Titelschrift()
+{
+    QFont schrift = QApplication::font();
+    schrift.setPointSizeF(TITEL_PUNKTE);
+    schrift.setBold(true);
+    return schrift;
+}
 
 QFont Schrift()
 {
@@ -183,11 +205,20 @@ frmAtout::frmAtout(Tischzustand& t, Kartenbilder& bilder, std::function<int()> v
     // 1.
     t_.Trumpf = 0;
     setWindowTitle(TITEL);
-    setFixedSize(BREITE, HOEHE);
+    const QFontMetrics masse(font());
+    const int breite = std::max({MINDESTBREITE, masse.horizontalAdvance(HINWEIS) + 2 * RAND,
+                                 QFontMetrics(Titelschrift()).horizontalAdvance(TITEL) + TITEL_RAND});
+    labHinweis_ = new QLabel(HINWEIS, this);
+    labHinweis_->setObjectName(QStringLiteral("labHinweis"));
+    labHinweis_->setTextFormat(Qt::PlainText);
+    labHinweis_->setGeometry(RAND, HINWEIS_Y, breite - 2 * RAND, masse.height());
+    const int leisteY = labHinweis_->geometry().bottom() + 1 + HINWEIS_ABSTAND;
+    const int okY = leisteY + LEISTE_HOEHE + OK_ABSTAND;
+    setFixedSize(breite, okY + OK_HOEHE + UNTEN);
     SystemmenueKuerzen(this, true);
     FormZentrieren(this, -100);
     picKnoepfe_ = new Leiste(this, this);
-    picKnoepfe_->setGeometry(0, 0, BREITE, LEISTE_HOEHE);
+    picKnoepfe_->setGeometry(0, leisteY, breite, LEISTE_HOEHE);
 
     // 2.-3.
     const bool deutsch = t_.Einst.Kartensatz == 2;
@@ -216,7 +247,7 @@ frmAtout::frmAtout(Tischzustand& t, Kartenbilder& bilder, std::function<int()> v
 
     cmdOK_ = new QPushButton(OK_TEXT, this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry((BREITE - OK_BREITE) / 2, OK_Y, OK_BREITE, OK_HOEHE);
+    cmdOK_->setGeometry((breite - OK_BREITE) / 2, okY, OK_BREITE, OK_HOEHE);
     cmdOK_->setDefault(true);
     cmdOK_->setEnabled(false);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);

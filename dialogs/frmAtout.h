@@ -6,6 +6,7 @@
 #include <functional>
 
 class Kartenbilder;
+class QLabel;
 class QPushButton;
 struct Tischzustand;
 
@@ -47,6 +48,7 @@ private:
 
     Tischzustand& t_;
     std::function<int()> vorschlag_;
+    QLabel* labHinweis_ = nullptr;
     Leiste* picKnoepfe_ = nullptr;
     std::array<Knopf*, 6> imgKnopf_{};
     QPushButton* cmdOK_ = nullptr;

@@ -14,7 +14,7 @@ struct Einstellungen {
     bool Ton = true;                    // sound effects
     bool Sprache = true;                // speech, and master switch of all playback
     bool Animation = true;
-    std::int16_t Animationstempo = 4;   // divisor of every flight step, 1..9
+    std::int16_t Animationstempo = 4;   // pace of the flights, 1 fast .. 9 slow
     bool Schneider = true;
     bool Schwarz = true;
     bool Remis = true;

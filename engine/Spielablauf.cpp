@@ -2,6 +2,7 @@
 
 #include "Regeln.h"
 #include "Speicher.h"
+#include "Takt.h"
 #include "Texte.h"
 #include "Wertung.h"
 #include "Zufallsquelle.h"
@@ -154,6 +155,8 @@ void Spielablauf::NeuePartie()
 
 void Spielablauf::NeuesSpiel()
 {
+    if (VorAusteilen)
+        VorAusteilen();
     // 1.-2. Busy for the whole deal; the commands follow from the state.
     t.Beschaeftigt = true;
     t.Phase = Spielphase::Austeilen;
@@ -231,10 +234,10 @@ void Spielablauf::NeuesSpiel()
             const int r = zufall.Ganzzahl(3) + 1;
             if (r == 1) {
                 SoundAbspielen("IchProbier", true);
-                bs.Pause(0.3);
+                bs.Pause(Takt::NachDemKommentar);
             } else if (r == 2) {
                 SoundAbspielen("WirSpielen", true);
-                bs.Pause(0.3);
+                bs.Pause(Takt::NachDemKommentar);
             }
         }
         t.BedienHinweis = false;
@@ -258,6 +261,8 @@ void Spielablauf::NeuesSpiel()
     t.Beschaeftigt = false;
     t.Phase = Spielphase::Spiel;
     BefehleAktualisieren();
+    if (NachAusteilen)
+        NachAusteilen();
 
     // 20. The computer leads now if it is Vorhand.
     NaechsterZug();
@@ -319,7 +324,7 @@ void Spielablauf::TischLeeren()
         bs.KarteBild(slot, Bild::Ruecken(t.Einst.Rueckseite));
         t.KartenStatus[slot] = Status::Verdeckt;
     }
-    bs.Pause(0.3);
+    bs.Pause(Takt::NachDemTischLeeren);
 }
 
 void Spielablauf::KarteZeigen(int slot, int modus)
@@ -542,7 +547,7 @@ void Spielablauf::NaechsterZug()
             break;
         }
         // 6.
-        bs.Verzoegern(4);
+        bs.Verzoegern(Takt::VorComputerkarte);
         KarteSpielen(slot);
     }
     // 7.
@@ -623,6 +628,8 @@ void Spielablauf::KarteSpielen(int s)
         BefehleAktualisieren();
         if (MenschAmZug(t) && t.Einst.Tastatur)
             bs.FokusRahmenSetzen(0);
+        if (NachStich)
+            NachStich();
     }
 
     // 7.
@@ -656,7 +663,7 @@ void Spielablauf::StichEinsammeln(int w)
 {
     // 1.
     bs.Mauszeiger(Zeiger::PfeilMitSanduhr);
-    bs.Pause(1);
+    bs.Pause(Takt::VorDemEinsammeln);
     RahmePanel(w);
     // 2. The loser's card flies onto the winner's place.
     if (t.Einst.Animation) {
@@ -670,7 +677,7 @@ void Spielablauf::StichEinsammeln(int w)
     AblageLeeren(1);
     AblageLeeren(2);
     bs.Ereignisse();
-    bs.Pause(0.2);
+    bs.Pause(Takt::NachDemEinsammeln);
     // 5.
     t.LetzterStichGewinner = static_cast<std::int16_t>(w);
     t.LetzterAusspieler = t.Ausspieler;
@@ -867,7 +874,7 @@ void Spielablauf::GameOver()
     bs.AblagenSichtbar(false);
     bs.Ereignisse();
     bs.BannerZeigen(t.Einst.Animation);
-    bs.Pause(0.5);
+    bs.Pause(Takt::NachDemBanner);
     bs.BannerVerbergen();
     bs.AblagenSichtbar(true);
     t.Beschaeftigt = false;

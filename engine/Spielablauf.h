@@ -95,6 +95,9 @@ public:
     std::function<void()> NachEntscheidung;      // after it
     std::function<void(int slot)> VorKarteSpielen;
     std::function<void(int gewinner, int punkte)> NachSpielwertung;
+    std::function<void()> VorAusteilen;   // at the start of every game, before the table is cleared
+    std::function<void()> NachAusteilen;  // the deal is over, before the first card
+    std::function<void()> NachStich;      // a trick is collected and its winner has the turn
 
 private:
     template <typename Befehlsroutine>

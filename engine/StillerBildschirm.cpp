@@ -2,6 +2,8 @@
 
 #include "Spielablauf.h"
 
+#include <cstdio>
+
 namespace {
 std::string BildText(const Bild& b)
 {
@@ -102,8 +104,12 @@ void StillerBildschirm::AblagenSichtbar(bool sichtbar)
 void StillerBildschirm::Ereignisse() { Warten("Ereignisse"); }
 void StillerBildschirm::Pause(double sekunden)
 {
-    if (protokollieren)
-        Notieren("Pause " + std::to_string(sekunden).substr(0, 3));
+    if (protokollieren) {
+        // The seconds as short as they are exact: "Pause 1", "Pause 0.15".
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", sekunden);
+        Notieren(std::string("Pause ") + text);
+    }
     Warten("Pause");
 }
 void StillerBildschirm::Verzoegern(int n)

@@ -5,6 +5,7 @@
 #include "Kartenzeichnung.h"
 #include "Tischzustand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
+
+#include <array>
 
 namespace {
 constexpr int SPALTEN = 8;
@@ -82,9 +85,107 @@ QImage SchlichteKarte(int karte, QSize pixel)
 }
 }  // namespace
 
-Kartenbilder::Kartenbilder() : cache_(CACHE_KB) {}
+// What pictures are drawn from: the face files and vector faces of both decks
+// and of a further deck, and the built-in backs, each read when first needed. The window system's
+// thread has one set, the thread that draws ahead another, since a renderer
+// serves one thread at a time.
+struct Kartenbilder::Quellen {
+    struct Deck {
+        QString datei, vektordatei;
+        bool vorhanden = false;
+        QImage streifen;
+        bool streifenGelesen = false;
+        std::unique_ptr<QSvgRenderer> vektor;
+        bool vektorGelesen = false;
+    };
+    Deck decks[4];  // 1 French, 2 German, 3 a further deck (vector faces only)
+    std::unique_ptr<QSvgRenderer> ruecken[9];
 
-Kartenbilder::~Kartenbilder() = default;
+    const QImage& Streifen(int satz)
+    {
+        Deck& deck = decks[satz];
+        if (!deck.streifenGelesen) {
+            deck.streifenGelesen = true;
+            if (deck.vorhanden && !deck.datei.isEmpty() && deck.streifen.load(deck.datei) &&
+                (deck.streifen.width() < SPALTEN * Breite || deck.streifen.height() < ZEILEN * Hoehe))
+                deck.streifen = QImage();
+        }
+        return deck.streifen;
+    }
+
+    QSvgRenderer* Vektor(int satz)
+    {
+        Deck& deck = decks[satz];
+        if (!deck.vektorGelesen) {
+            deck.vektorGelesen = true;
+            if (deck.vorhanden && !deck.vektordatei.isEmpty()) {
+                deck.vektor = std::make_unique<QSvgRenderer>(deck.vektordatei);
+                if (!deck.vektor->isValid())
+                    deck.vektor.reset();
+            }
+        }
+        return deck.vektor.get();
+    }
+
+    QSvgRenderer* Ruecken(int rueckseite)
+    {
+        auto& quelle = ruecken[rueckseite];
+        if (!quelle)
+            quelle = std::make_unique<QSvgRenderer>(QStringLiteral(":/bilder/rueckseite%1.svgz").arg(rueckseite));
+        return quelle->isValid() ? quelle.get() : nullptr;
+    }
+
+    QImage Gesicht(int karte, int satz, QSize groesse, QSize pixel)
+    {
+        if (karte < 1 || karte > 32 || satz < 1 || satz > Zusatzdeck || !decks[satz].vorhanden)
+            return SchlichteKarte(qBound(1, karte, 32), pixel);
+        const int zelle = karte - 1;
+        const QImage& streifen = Streifen(satz);
+        const QRect ausschnitt((zelle % SPALTEN) * Breite, (zelle / SPALTEN) * Hoehe, Breite, Hoehe);
+        // 1. At the design size on an ordinary screen: the cell of the face file, as it is.
+        if (pixel == QSize(Breite, Hoehe) && groesse == pixel && !streifen.isNull())
+            return streifen.copy(ausschnitt);
+        // 2. Every other size: the vector faces.
+        if (QSvgRenderer* vektor = Vektor(satz)) {
+            QImage bild = Kartenzeichnung::KarteZeichnen(*vektor, Kartenzeichnung::ElementName(karte), pixel);
+            if (!bild.isNull())
+                return bild;
+        }
+        // 3. Without them the cell, scaled.
+        if (!streifen.isNull())
+            return streifen.copy(ausschnitt).scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return SchlichteKarte(karte, pixel);
+    }
+
+    QImage Zeichnen(const ::Bild& motiv, int satz, QSize groesse, QSize pixel)
+    {
+        switch (motiv.art) {
+        case ::Bild::Art::Vorderseite:
+            return Gesicht(motiv.nummer, satz, groesse, pixel);
+        case ::Bild::Art::Rueckseite:
+            if (QSvgRenderer* quelle = Ruecken(qBound(1, motiv.nummer, 8))) {
+                QImage bild = Kartenzeichnung::KarteZeichnen(*quelle, QStringLiteral("back"), pixel);
+                if (!bild.isNull())
+                    return bild;
+            }
+            return SchlichteKarte(0, pixel);
+        case ::Bild::Art::Leer:
+            break;
+        }
+        QSvgRenderer leer(QStringLiteral(":/bilder/leer.svg"));
+        return SvgZeichnen(leer, pixel);
+    }
+};
+
+Kartenbilder::Kartenbilder() : quellen_(std::make_unique<Quellen>()), cache_(CACHE_KB), empfaenger_(std::make_unique<QObject>()) {}
+
+Kartenbilder::~Kartenbilder()
+{
+    // The thread drawing ahead ends after its current picture; what it sends is dropped with the receiver.
+    abbrechen_ = true;
+    if (vorzeichner_.joinable())
+        vorzeichner_.join();
+}
 
 Kartenbild Kartenbilder::Motiv(const ::Bild& motiv) const { return Kartenbild(*this, motiv, satz_); }
 
@@ -109,6 +210,13 @@ bool Kartenbilder::Lesbar(const QString& pfad)
 
 bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, const QString& systemverzeichnis)
 {
+    // 1. Whatever is being drawn ahead was drawn from the files found so far.
+    {
+        std::lock_guard<std::mutex> sperre(vorhabenSperre_);
+        vorhaben_.clear();
+    }
+    if (vorzeichner_.joinable())
+        vorzeichner_.join();
     const QString vorher[3][2] = {{}, {Kartendatei[1], Vektordatei[1]}, {Kartendatei[2], Vektordatei[2]}};
     // 2.
     Kartendatei[1].clear();
@@ -150,9 +258,12 @@ bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, con
                 Vektordatei[satz] = ort;
         // Other files: what was read of the deck and every picture drawn from it is out of date.
         if (Kartendatei[satz] != vorher[satz][0] || Vektordatei[satz] != vorher[satz][1]) {
-            decks_[satz] = Deck();
+            quellen_->decks[satz] = Quellen::Deck();
             cache_.clear();
         }
+        quellen_->decks[satz].datei = Kartendatei[satz];
+        quellen_->decks[satz].vektordatei = Vektordatei[satz];
+        quellen_->decks[satz].vorhanden = KartensatzVorhanden[satz];
     }
     // 9. A further deck: its vector faces, listed in the folder of the decks.
     //    It is French-suited, so trump names and symbols are the French ones.
@@ -176,90 +287,17 @@ bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, con
         }
     }
     if (Vektordatei[Zusatzdeck] != zusatzVorher) {
-        decks_[Zusatzdeck] = Deck();
+        quellen_->decks[Zusatzdeck] = Quellen::Deck();
         cache_.clear();
     }
+    quellen_->decks[Zusatzdeck].datei.clear();
+    quellen_->decks[Zusatzdeck].vektordatei = Vektordatei[Zusatzdeck];
+    quellen_->decks[Zusatzdeck].vorhanden = KartensatzVorhanden[Zusatzdeck];
     // 6. Neither deck found: the caller shows the message.
     return KartensatzVorhanden[1] || KartensatzVorhanden[2];
 }
 
-const QImage& Kartenbilder::Streifen(int satz) const
-{
-    Deck& deck = decks_[satz];
-    if (!deck.streifenGelesen) {
-        deck.streifenGelesen = true;
-        if (KartensatzVorhanden[satz] && !Kartendatei[satz].isEmpty() && deck.streifen.load(Kartendatei[satz]) &&
-            (deck.streifen.width() < SPALTEN * Breite || deck.streifen.height() < ZEILEN * Hoehe))
-            deck.streifen = QImage();
-    }
-    return deck.streifen;
-}
-
-QSvgRenderer* Kartenbilder::Vektor(int satz) const
-{
-    Deck& deck = decks_[satz];
-    if (!deck.vektorGelesen) {
-        deck.vektorGelesen = true;
-        if (KartensatzVorhanden[satz] && !Vektordatei[satz].isEmpty()) {
-            deck.vektor = std::make_unique<QSvgRenderer>(Vektordatei[satz]);
-            if (!deck.vektor->isValid())
-                deck.vektor.reset();
-        }
-    }
-    return deck.vektor.get();
-}
-
-QSvgRenderer* Kartenbilder::RueckenQuelle(int rueckseite) const
-{
-    auto& quelle = ruecken_[rueckseite];
-    if (!quelle) {
-        quelle = std::make_unique<QSvgRenderer>(QStringLiteral(":/bilder/rueckseite%1.svgz").arg(rueckseite));
-    }
-    return quelle->isValid() ? quelle.get() : nullptr;
-}
-
-bool Kartenbilder::StreifenGeladen() const { return satz_ >= 1 && satz_ <= 2 && !Streifen(satz_).isNull(); }
-
-QImage Kartenbilder::GesichtZeichnen(int karte, int satz, QSize groesse, QSize pixel) const
-{
-    if (karte < 1 || karte > 32 || satz < 1 || satz > Zusatzdeck || !KartensatzVorhanden[satz])
-        return SchlichteKarte(qBound(1, karte, 32), pixel);
-    const int zelle = karte - 1;
-    const QImage& streifen = Streifen(satz);
-    const QRect ausschnitt((zelle % SPALTEN) * Breite, (zelle / SPALTEN) * Hoehe, Breite, Hoehe);
-    // 1. At the design size on an ordinary screen: the cell of the face file, as it is.
-    if (pixel == QSize(Breite, Hoehe) && groesse == pixel && !streifen.isNull())
-        return streifen.copy(ausschnitt);
-    // 2. Every other size: the vector faces.
-    if (QSvgRenderer* vektor = Vektor(satz)) {
-        QImage bild = Kartenzeichnung::KarteZeichnen(*vektor, Kartenzeichnung::ElementName(karte), pixel);
-        if (!bild.isNull())
-            return bild;
-    }
-    // 3. Without them the cell, scaled.
-    if (!streifen.isNull())
-        return streifen.copy(ausschnitt).scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return SchlichteKarte(karte, pixel);
-}
-
-QImage Kartenbilder::Zeichnen(const ::Bild& motiv, int satz, QSize groesse, QSize pixel) const
-{
-    switch (motiv.art) {
-    case ::Bild::Art::Vorderseite:
-        return GesichtZeichnen(motiv.nummer, satz, groesse, pixel);
-    case ::Bild::Art::Rueckseite:
-        if (QSvgRenderer* quelle = RueckenQuelle(qBound(1, motiv.nummer, 8))) {
-            QImage bild = Kartenzeichnung::KarteZeichnen(*quelle, QStringLiteral("back"), pixel);
-            if (!bild.isNull())
-                return bild;
-        }
-        return SchlichteKarte(0, pixel);
-    case ::Bild::Art::Leer:
-        break;
-    }
-    QSvgRenderer leer(QStringLiteral(":/bilder/leer.svg"));
-    return SvgZeichnen(leer, pixel);
-}
+bool Kartenbilder::StreifenGeladen() const { return !quellen_->Streifen(satz_).isNull(); }
 
 QPixmap Kartenbilder::Karte(const ::Bild& motiv, int satz, QSize groesse, qreal faktor) const
 {
@@ -267,7 +305,7 @@ QPixmap Kartenbilder::Karte(const ::Bild& motiv, int satz, QSize groesse, qreal 
     const quint64 schluessel = Schluessel(motiv, satz, pixel, faktor);
     if (const QPixmap* vorhanden = cache_.object(schluessel))
         return *vorhanden;
-    QPixmap bild = QPixmap::fromImage(Zeichnen(motiv, satz, groesse, pixel));
+    QPixmap bild = QPixmap::fromImage(quellen_->Zeichnen(motiv, satz, groesse, pixel));
     bild.setDevicePixelRatio(faktor);
     ++zeichnungen_;
     cache_.insert(schluessel, new QPixmap(bild), qMax(1, pixel.width() * pixel.height() * 4 / 1024));
@@ -277,6 +315,70 @@ QPixmap Kartenbilder::Karte(const ::Bild& motiv, int satz, QSize groesse, qreal 
 bool Kartenbilder::Vorraetig(const ::Bild& motiv, int satz, QSize groesse, qreal faktor) const
 {
     return cache_.contains(Schluessel(motiv, satz, Pixel(groesse, faktor), faktor));
+}
+
+void Kartenbilder::Vorzeichnen(const std::vector<::Bild>& motive, int satz, QSize groesse, qreal faktor) const
+{
+    const QSize pixel = Pixel(groesse, faktor);
+    std::lock_guard<std::mutex> sperre(vorhabenSperre_);
+    vorhaben_.clear();
+    for (const ::Bild& motiv : motive) {
+        const quint64 schluessel = Schluessel(motiv, satz, pixel, faktor);
+        if (!cache_.contains(schluessel))
+            vorhaben_.push_back({schluessel, static_cast<int>(motiv.art), motiv.nummer, satz, groesse, pixel, faktor});
+    }
+    if (vorhaben_.empty() || vorzeichnerLaeuft_)
+        return;
+    if (vorzeichner_.joinable())
+        vorzeichner_.join();  // finished: it cleared vorzeichnerLaeuft_ under this lock
+    vorzeichnerLaeuft_ = true;
+    // The thread reads the files into sources of its own; of this object it
+    // touches only the list of waiting pictures.
+    struct Dateien {
+        QString datei, vektordatei;
+        bool vorhanden = false;
+    };
+    std::array<Dateien, 4> dateien{};
+    for (int s : {1, 2, Zusatzdeck})
+        dateien[s] = {Kartendatei[s], Vektordatei[s], KartensatzVorhanden[s]};
+    vorzeichner_ = std::thread([this, dateien] {
+        Quellen quellen;
+        for (int s : {1, 2, Zusatzdeck}) {
+            quellen.decks[s].datei = dateien[s].datei;
+            quellen.decks[s].vektordatei = dateien[s].vektordatei;
+            quellen.decks[s].vorhanden = dateien[s].vorhanden;
+        }
+        for (;;) {
+            Vorhaben v;
+            {
+                std::lock_guard<std::mutex> sperre(vorhabenSperre_);
+                if (vorhaben_.empty() || abbrechen_) {
+                    vorzeichnerLaeuft_ = false;
+                    return;
+                }
+                v = vorhaben_.front();
+                vorhaben_.pop_front();
+            }
+            QImage bild = quellen.Zeichnen(::Bild{static_cast<::Bild::Art>(v.art), v.nummer}, v.satz, v.groesse, v.pixel);
+            QMetaObject::invokeMethod(
+                empfaenger_.get(),
+                [this, v, bild = std::move(bild)] {
+                    if (cache_.contains(v.schluessel))
+                        return;
+                    QPixmap fertig = QPixmap::fromImage(bild);
+                    fertig.setDevicePixelRatio(v.faktor);
+                    cache_.insert(v.schluessel, new QPixmap(fertig), qMax(1, v.pixel.width() * v.pixel.height() * 4 / 1024));
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void Kartenbilder::VorzeichnenAbwarten() const
+{
+    if (vorzeichner_.joinable())
+        vorzeichner_.join();
+    QCoreApplication::sendPostedEvents(empfaenger_.get());
 }
 
 QPixmap Kartenbilder::Gesicht(int karte) const
@@ -290,17 +392,6 @@ QPixmap Kartenbilder::Ruecken(int rueckseite) const
 }
 
 QPixmap Kartenbilder::Leer() const { return Karte(::Bild::LeererPlatz(), satz_, QSize(Breite, Hoehe), Bildschirmfaktor()); }
-
-QPixmap Kartenbilder::Pack(int pack, qreal skala, int rueckseite) const
-{
-    // The back with the edges of the cards below it: four for the full pack, one for the smaller.
-    const qreal faktor = Bildschirmfaktor();
-    const QSize karte(qRound(Breite * skala), qRound(Hoehe * skala));
-    const QImage oben = Karte(::Bild::Ruecken(qBound(1, rueckseite, 8)), satz_, karte, faktor).toImage();
-    QPixmap bild = QPixmap::fromImage(Kartenzeichnung::PackZeichnen(oben, pack == 1 ? 4 : 1, skala * faktor));
-    bild.setDevicePixelRatio(faktor);
-    return bild;
-}
 
 QPixmap Kartenbilder::Trumpfsymbol(int i, int groesse) const
 {

@@ -5,15 +5,20 @@
 #include <QPixmap>
 #include <QString>
 
+#include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
-class QSvgRenderer;
+class QObject;
 class Kartenbild;
 struct Bild;
 struct Tischzustand;
 
 // Every picture of a card: the faces of the chosen deck, the eight built-in
-// backs, the empty place, the packs and the trump symbols. A card is drawn
+// backs, the empty place and the trump symbols. A card is drawn
 // for the size and device pixel ratio it is shown at, once, and kept: at the
 // design size on an ordinary screen from the deck's face file, at every
 // other size from the deck's vector faces, so that cards stay crisp.
@@ -39,8 +44,9 @@ public:
     // directory) and chooses the deck of Kartensatz, switching to the other
     // deck when the chosen one is missing. A file whose header does not
     // promise a whole strip, or that is shorter than its header says, counts
-    // as missing. Gives false when neither deck was found; the caller then
-    // reports it. The pictures themselves are read when a card is first drawn.
+    // as missing. A further deck named by Kartendeck is used instead when its
+    // vector faces are found. Gives false when neither deck was found; the caller
+    // then reports it. The pictures themselves are read when a card is first drawn.
     bool Laden(Tischzustand& t, const QString& arbeitsverzeichnis, const QString& systemverzeichnis);
 
     QString Kartendatei[4];  // index 1 French, 2 German; empty when not found
@@ -60,15 +66,20 @@ public:
     bool Vorraetig(const ::Bild& motiv, int satz, QSize groesse, qreal faktor) const;
     int Zeichnungen() const { return zeichnungen_; }
 
+    // Draws pictures ahead on a thread of their own and puts them into the
+    // cache, so that a card shown for the first time at a size (a back of
+    // the Dondorf deck takes a third of a second at 4K) need not be drawn
+    // while cards fly. A new request replaces what is still waiting.
+    void Vorzeichnen(const std::vector<::Bild>& motive, int satz, QSize groesse, qreal faktor) const;
+    // Waits until everything asked ahead is drawn and in the cache (tests).
+    void VorzeichnenAbwarten() const;
+
     // At the design size for the screen (dialogs): the face of card 1..32
     // from the loaded deck, or a plain face drawn by the program without any
     // face file, so that the game stays playable; a back 1..8; the empty place.
     QPixmap Gesicht(int karte) const;
     QPixmap Ruecken(int rueckseite) const;
     QPixmap Leer() const;
-    // Pack 1 is the full pack, 2 the smaller one, at skala times the design size,
-    // made of back rueckseite.
-    QPixmap Pack(int pack, qreal skala = 1, int rueckseite = 1) const;
     QPixmap Trumpfsymbol(int i, int groesse = 32) const;  // 1..10
     bool StreifenGeladen() const;
 
@@ -77,23 +88,33 @@ public:
     static QPixmap Bild(const QString& pfad, QSize groesse, qreal faktor);
 
 private:
-    struct Deck {
-        QImage streifen;
-        bool streifenGelesen = false;
-        std::unique_ptr<QSvgRenderer> vektor;
-        bool vektorGelesen = false;
-    };
+    struct Quellen;
     static bool Lesbar(const QString& pfad);
-    QImage Zeichnen(const ::Bild& motiv, int satz, QSize groesse, QSize pixel) const;
-    QImage GesichtZeichnen(int karte, int satz, QSize groesse, QSize pixel) const;
-    const QImage& Streifen(int satz) const;
-    QSvgRenderer* Vektor(int satz) const;
-    QSvgRenderer* RueckenQuelle(int rueckseite) const;
+    std::unique_ptr<Quellen> NeueQuellen() const;
+    void Vorzeichner() const;
 
     int satz_ = 1;
     bool vierfarbig_ = false;  // the further deck is the French one in four colours
-    mutable Deck decks_[4];
-    mutable std::unique_ptr<QSvgRenderer> ruecken_[9];
+    // What the window system's thread draws from: the decks' files, read when first needed.
+    std::unique_ptr<Quellen> quellen_;
     mutable QCache<quint64, QPixmap> cache_;
     mutable int zeichnungen_ = 0;
+
+    // The drawing ahead: waiting pictures, one thread while there are any.
+    struct Vorhaben {
+        quint64 schluessel;
+        int art;
+        int nummer;
+        int satz;
+        QSize groesse;
+        QSize pixel;
+        qreal faktor;
+    };
+    mutable std::mutex vorhabenSperre_;
+    mutable std::deque<Vorhaben> vorhaben_;
+    mutable std::thread vorzeichner_;
+    mutable bool vorzeichnerLaeuft_ = false;
+    mutable std::atomic<bool> abbrechen_{false};
+    // Receives the drawn pictures on the window system's thread; gone with this object.
+    std::unique_ptr<QObject> empfaenger_;
 };

@@ -1,7 +1,6 @@
 #include "Kartenzeichnung.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QSvgRenderer>
 
 #include <array>
@@ -41,26 +40,6 @@ QImage KarteZeichnen(QSvgRenderer& quelle, const QString& element, QSize pixel)
                   QRectF((grenzen.x() - karte.x()) * sx, (grenzen.y() - karte.y()) * sy, grenzen.width() * sx,
                          grenzen.height() * sy));
     return bild;
-}
-
-QImage PackZeichnen(const QImage& rueckseite, int kantenAnzahl, qreal einheit)
-{
-    const int versatz = qMax(1, qRound(einheit));
-    QImage pack(rueckseite.width() + kantenAnzahl * versatz, rueckseite.height() + kantenAnzahl * versatz,
-                QImage::Format_ARGB32_Premultiplied);
-    pack.fill(Qt::transparent);
-    QPainter maler(&pack);
-    maler.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = 4.0 * einheit;
-    for (int lage = kantenAnzahl; lage >= 1; --lage) {
-        const qreal o = lage * versatz;
-        QPainterPath kante;
-        kante.addRoundedRect(QRectF(o + 0.5, o + 0.5, rueckseite.width() - 1, rueckseite.height() - 1), radius, radius);
-        maler.fillPath(kante, QColor(246, 244, 236));
-        maler.strokePath(kante, QPen(QColor(120, 120, 112), qMax<qreal>(1, einheit / 2)));
-    }
-    maler.drawImage(0, 0, rueckseite);
-    return pack;
 }
 
 }  // namespace Kartenzeichnung

@@ -25,9 +25,4 @@ QString FlaechenName(const QString& element);
 // the source lacks the element.
 QImage KarteZeichnen(QSvgRenderer& quelle, const QString& element, QSize pixel);
 
-// A pack seen from above: the back lies at the top left, the edges of the
-// cards below show one unit each to the right and below. einheit is the
-// size of a layout unit in pixels of the back.
-QImage PackZeichnen(const QImage& rueckseite, int kantenAnzahl, qreal einheit);
-
 }  // namespace Kartenzeichnung

@@ -1,6 +1,6 @@
 #include "Flugbahn.h"
 
-#include <cfenv>
+#include <algorithm>
 #include <cmath>
 
 int Runden(double v)
@@ -9,64 +9,50 @@ int Runden(double v)
     return static_cast<int>(std::nearbyint(v));
 }
 
-std::vector<Punkt> KartenflugBahn(int xs, int ys, int xz, int yz, bool offen, int tempo)
+int Flugdauer(Flugart art, int tempo)
 {
-    std::vector<Punkt> bahn;
-    if (tempo == 0)
-        return bahn;
-    const int q = offen ? 20 : 10;
-    int dx = static_cast<int>(std::floor(static_cast<double>(xz - xs) / q));
-    int dy = static_cast<int>(std::floor(static_cast<double>(yz - ys) / q));
-    dx = Runden(static_cast<double>(dx) / tempo);
-    dy = Runden(static_cast<double>(dy) / tempo);
-    // A step of 0 would never arrive: it draws no frame.
-    if (dx == 0)
-        return bahn;
-    int y = ys;
-    for (int x = xs; dx < 0 ? x >= xz : x <= xz; x += dx) {
-        bahn.push_back({x, y});
-        y += dy;
-        if (dy < 0 && y < yz - 10)
-            y = yz - 10;
-        if (dy >= 0 && y > yz)
-            y = yz;
+    // The lengths at the default tempo 4. A whole deal of 16 covered and 16
+    // open cards then takes under 3 s, a trick with its waits under 2 s.
+    int basis = 0;
+    switch (art) {
+    case Flugart::Verdeckt:
+        basis = 70;
+        break;
+    case Flugart::Offen:
+        // The open cards a little slower, so that the eye can follow their faces land.
+        basis = 90;
+        break;
+    case Flugart::Spielkarte:
+    case Flugart::Einsammeln:
+        basis = 300;
+        break;
     }
-    return bahn;
+    // Each step of the slider adds a fifth of the default length: tempo 1 is
+    // 0.4 times the default, tempo 9 twice it.
+    const int stufe = std::clamp(tempo, 1, 9);
+    return basis * (stufe + 1) / 5;
 }
 
-std::vector<Punkt> SpielkartenBahn(double l, double h, double r, double t, int tempo)
+QEasingCurve::Type Flugkurve(Flugart art)
 {
-    std::vector<Punkt> bahn;
-    if (tempo == 0)
-        return bahn;
-    // Single precision, as the steps are kept unrounded.
-    const float ex = static_cast<float>((r - l) / 15.0 / tempo);
-    const float ey = static_cast<float>((t - h) / 15.0 / tempo);
-    const int schritt = Runden(ex);
-    if (schritt == 0)
-        return bahn;
-    const int ziel = Runden(r);
-    int hoehe = Runden(h);
-    for (int u = Runden(l); schritt < 0 ? u >= ziel : u <= ziel; u += schritt) {
-        bahn.push_back({u, hoehe});
-        hoehe = Runden(hoehe + ey);
-        if (ey < 0 && hoehe < t - 20)
-            hoehe = Runden(t - 20);
-        if (ey >= 0 && hoehe > t + 20)
-            hoehe = Runden(t + 20);
-    }
-    return bahn;
+    // A dealt or played card leaves fast and settles on its place; the
+    // collected card slides from one place to the other.
+    return art == Flugart::Einsammeln ? QEasingCurve::InOutQuad : QEasingCurve::OutCubic;
 }
 
-std::vector<Punkt> EinsammelBahn(int yb, int xp, int yp, int gewinner, int tempo)
+Punkt Bahnpunkt(Punkt start, Punkt ziel, double t, QEasingCurve::Type kurve)
 {
-    std::vector<Punkt> bahn;
-    if (tempo == 0)
-        return bahn;
-    const int c = Runden((gewinner == 2 ? -10.0 : 10.0) / tempo);
-    if (c == 0)
-        return bahn;
-    for (int y = yb; c < 0 ? y >= yp : y <= yp; y += c)
-        bahn.push_back({xp, y});
-    return bahn;
+    // The ends exactly, whatever the curve's rounding.
+    if (!(t > 0))
+        return start;
+    if (t >= 1)
+        return ziel;
+    const double k = QEasingCurve(kurve).valueForProgress(t);
+    return {start.x + Runden((ziel.x - start.x) * k), start.y + Runden((ziel.y - start.y) * k)};
+}
+
+int Bannergroesse(double t)
+{
+    const double k = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(std::clamp(t, 0.0, 1.0));
+    return 2 + Runden(46 * k);
 }

@@ -1,5 +1,7 @@
 #include "Symbolleiste.h"
 
+#include "Kartenbilder.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,6 +10,22 @@ namespace {
 constexpr int LINKS[Symbolleiste::Anzahl] = {204, 172, 137, 106, 38, 5, 71};
 
 bool Innen(QPoint p) { return p.x() > 1 && p.x() < 28 && p.y() > 1 && p.y() < 28; }
+
+// The grey form of a picture: light grey, a little transparent.
+QPixmap Grau(const QPixmap& aktiv)
+{
+    QImage bild = aktiv.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const int g = 150 + qGray(zeile[x]) * 100 / 255;
+            zeile[x] = qRgba(g, g, g, qAlpha(zeile[x]) * 3 / 5);
+        }
+    }
+    QPixmap grau = QPixmap::fromImage(bild);
+    grau.setDevicePixelRatio(aktiv.devicePixelRatio());
+    return grau;
+}
 }  // namespace
 
 Symbolleiste::Symbolleiste(QWidget* parent) : QWidget(parent)
@@ -92,10 +110,11 @@ SymbolKnopf::SymbolKnopf(int index, Symbolleiste* leiste) : QWidget(leiste), ind
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void SymbolKnopf::SetzeBilder(const QPixmap& aktiv, const QPixmap& grau)
+void SymbolKnopf::SetzeBilder(const QString& aktiv, const QString& grau)
 {
-    aktiv_ = aktiv;
-    grau_ = grau;
+    aktivQuelle_ = aktiv;
+    grauQuelle_ = grau;
+    aktiv_ = grau_ = QPixmap();
     update();
 }
 
@@ -107,6 +126,11 @@ void SymbolKnopf::ZeigeAktivesBild(bool aktiv)
 
 void SymbolKnopf::paintEvent(QPaintEvent*)
 {
+    const qreal faktor = devicePixelRatioF();
+    if (!aktivQuelle_.isEmpty() && (aktiv_.isNull() || aktiv_.devicePixelRatio() != faktor)) {
+        aktiv_ = Kartenbilder::Bild(aktivQuelle_, QSize(24, 24), faktor);
+        grau_ = grauQuelle_.isEmpty() ? Grau(aktiv_) : Kartenbilder::Bild(grauQuelle_, QSize(24, 24), faktor);
+    }
     QPainter maler(this);
     const QPixmap& bild = aktivesBild_ ? aktiv_ : grau_;
     if (!bild.isNull())
@@ -144,4 +168,15 @@ void SymbolKnopf::focusOutEvent(QFocusEvent*)
 {
     if (leiste_->KnopfZustand(index_) != 0)
         leiste_->KnopfZeichnen(index_, 0, false);
+}
+
+Bildfeld::Bildfeld(const QString& quelle, QWidget* parent) : QWidget(parent), quelle_(quelle) {}
+
+void Bildfeld::paintEvent(QPaintEvent*)
+{
+    const qreal faktor = devicePixelRatioF();
+    if (bild_.isNull() || bild_.deviceIndependentSize() != QSizeF(size()) || bild_.devicePixelRatio() != faktor)
+        bild_ = Kartenbilder::Bild(quelle_, size(), faktor);
+    QPainter maler(this);
+    maler.drawPixmap(QPoint(0, 0), bild_);
 }

@@ -50,7 +50,10 @@ class SymbolKnopf : public QWidget {
 
 public:
     SymbolKnopf(int index, Symbolleiste* leiste);
-    void SetzeBilder(const QPixmap& aktiv, const QPixmap& grau);
+    // The SVG resources of the active picture and of the grey one; without a
+    // grey one it is made from the active picture. Both are drawn when the
+    // button is first painted, not before the table's first paint.
+    void SetzeBilder(const QString& aktiv, const QString& grau);
     void ZeigeAktivesBild(bool aktiv);
     bool AktivesBild() const { return aktivesBild_; }
 
@@ -64,6 +67,21 @@ protected:
 private:
     int index_;
     Symbolleiste* leiste_;
+    QString aktivQuelle_, grauQuelle_;
     QPixmap aktiv_, grau_;
     bool aktivesBild_ = true;
+};
+
+// A picture of an SVG resource at the widget's size, drawn when first painted
+// (for the logo of the status bar, which is hidden at the first paint).
+class Bildfeld : public QWidget {
+public:
+    Bildfeld(const QString& quelle, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QString quelle_;
+    QPixmap bild_;
 };

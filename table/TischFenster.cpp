@@ -9,6 +9,7 @@
 #include "Klangspieler.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
+#include "Namensanzeige.h"
 #include "Tischanzeigen.h"
 #include "Tischeingabe.h"
 #include "Endabrechnung.h"
@@ -21,11 +22,14 @@
 #include "Tischzustand.h"
 
 #include <QAction>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -245,11 +249,9 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
         ausgespielte_[i]->setObjectName(QStringLiteral("ausgespielte_karte%1").arg(i));
     }
     for (int p = 1; p <= 2; ++p) {
-        imgPack_[p] = new QLabel(tisch_);
+        imgPack_[p] = new Packansicht(tisch_, p == 1 ? 4 : 1);
         imgPack_[p]->setObjectName(QStringLiteral("imgPack%1").arg(p));
         imgPack_[p]->setFixedSize(p == 1 ? QSize(96, 140) : QSize(93, 137));
-        imgPack_[p]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        imgPack_[p]->hide();
     }
     tiprahmen_ = new Fokusrahmen(tisch_);
     tiprahmen_->setObjectName(QStringLiteral("tiprahmen"));
@@ -275,10 +277,9 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     picStatus_->setObjectName(QStringLiteral("picStatus"));
     picStatus_->setFixedHeight(32);
     picStatus_->hide();
-    logo_ = new QLabel(picStatus_);
+    logo_ = new Bildfeld(QStringLiteral(":/bilder/logo.svg"), picStatus_);
     logo_->setObjectName(QStringLiteral("imgLogo"));
     logo_->setGeometry(5, 4, 113, 23);
-    logo_->setPixmap(Kartenbilder::Bild(QStringLiteral(":/bilder/logo.svg"), QSize(113, 23)));
     picStatus_->setMouseTracking(true);
     imgSymbole_ = new ::Symbolleiste(picStatus_);
     imgSymbole_->setObjectName(QStringLiteral("imgSymbole"));
@@ -288,26 +289,9 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     {
         // Active pictures and their grey forms; the speaker has a picture of its own for "off".
         const char* namen[7] = {"ton_an", "optionen", "stop", "auto", "letzterstich", "tip", "schenken"};
-        for (int i = 0; i < 7; ++i) {
-            const QPixmap aktiv = Kartenbilder::Bild(QStringLiteral(":/bilder/symbol_%1.svg").arg(QLatin1String(namen[i])), QSize(24, 24));
-            QPixmap grau;
-            if (i == 0) {
-                grau = Kartenbilder::Bild(QStringLiteral(":/bilder/symbol_ton_aus.svg"), QSize(24, 24));
-            } else {
-                // Line by line on plain values: this runs before the first paint.
-                QImage bild = aktiv.toImage().convertToFormat(QImage::Format_ARGB32);
-                for (int y = 0; y < bild.height(); ++y) {
-                    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-                    for (int x = 0; x < bild.width(); ++x) {
-                        const int g = 150 + qGray(zeile[x]) * 100 / 255;
-                        zeile[x] = qRgba(g, g, g, qAlpha(zeile[x]) * 3 / 5);
-                    }
-                }
-                grau = QPixmap::fromImage(bild);
-                grau.setDevicePixelRatio(aktiv.devicePixelRatio());
-            }
-            imgSymbole_->Knopf(i)->SetzeBilder(aktiv, grau);
-        }
+        for (int i = 0; i < 7; ++i)
+            imgSymbole_->Knopf(i)->SetzeBilder(QStringLiteral(":/bilder/symbol_%1.svg").arg(QLatin1String(namen[i])),
+                                               i == 0 ? QStringLiteral(":/bilder/symbol_ton_aus.svg") : QString());
         const char* tipps[7] = {Text::TonEingeschaltet, "Optionen", "Alleinspiel abbrechen", "Automatisch spielen",
                                 "Letzter Stich", "Kartenvorschlag", "Rest schenken"};
         for (int i = 0; i < 7; ++i)
@@ -319,6 +303,7 @@ TischFenster::TischFenster(Tischzustand& tisch, Kartenbilder& bilder, Speicher& 
     feinzeichnen_->setSingleShot(true);
     feinzeichnen_->setInterval(150);
     connect(feinzeichnen_, &QTimer::timeout, this, [this] {
+        KartenVorzeichnen();
         for (KartenAnsicht* ansicht : Kartenansichten())
             ansicht->Feinzeichnen();
     });
@@ -336,6 +321,7 @@ TischFenster::~TischFenster() = default;
 QWidget* TischFenster::Rahmen(int spieler) const { return picRahmen_[spieler]; }
 QWidget* TischFenster::Untergrund() const { return shapeUntergrund_; }
 QWidget* TischFenster::Pack(int pack) const { return imgPack_[pack]; }
+QWidget* TischFenster::Logo() const { return logo_; }
 QWidget* TischFenster::Fokus() const { return tiprahmen_; }
 QAction* TischFenster::Aktion(Befehl befehl) const { return aktionen_[static_cast<int>(befehl)]; }
 
@@ -553,6 +539,8 @@ void TischFenster::SkalaSetzen(double skala)
             ansicht->SetzeGroesse(karte, vorlaeufig);
         if (vorlaeufig)
             feinzeichnen_->start();
+        else
+            KartenVorzeichnen();
     }
     if (skala == skala_)
         return;
@@ -564,8 +552,7 @@ void TischFenster::SkalaSetzen(double skala)
     }
     for (int p = 1; p <= 2; ++p) {
         imgPack_[p]->setFixedSize(Runden((p == 1 ? 96 : 93) * skala), Runden((p == 1 ? 140 : 137) * skala));
-        if (!imgPack_[p]->pixmap().isNull())
-            imgPack_[p]->setPixmap(bilder_.Pack(p, skala, t.Einst.Rueckseite));
+        imgPack_[p]->Setzen(Pixmap(Bild::Ruecken(t.Einst.Rueckseite)), kartengroesse_, skala);
     }
     tiprahmen_->staerke = 2 * skala;
     statuszeile_->Skalieren(skala);
@@ -594,6 +581,8 @@ void TischFenster::AnzeigenAnordnen()
         stichstapel_[1]->move(unten.right() - stapel.width() + 1, unten.top() - e(6) - stapel.height());
         rechts = oben.right() - stapel.width() - e(8);
     }
+    for (int k = 1; k <= 2; ++k)
+        NameZeigen(k);
     // The status line in the gap between the two panels.
     const int luecke = unten.top() - oben.bottom();
     statuszeile_->setGeometry(links + e(4), oben.bottom() + e(4), rechts - links - e(4), std::max(e(20), luecke - e(8)));
@@ -636,7 +625,28 @@ void TischFenster::KartenbilderNeuLaden()
                       Meldungsart::Fehler);
 }
 
-void TischFenster::KartenbilderLaden() { KartenbilderNeuLaden(); }
+void TischFenster::KartenbilderLaden()
+{
+    KartenbilderNeuLaden();
+    KartenVorzeichnen();
+}
+
+void TischFenster::KartenVorzeichnen()
+{
+    // Before the first paint nothing is drawn ahead: the table shows no card yet.
+    if (!erstesBildGemeldet_)
+        return;
+    // The back in use first, then the other backs (a game may draw any of
+    // them), the faces of the deck and the empty place.
+    std::vector<Bild> motive{Bild::Ruecken(t.Einst.Rueckseite)};
+    for (int n = 1; n <= 8; ++n)
+        if (n != t.Einst.Rueckseite)
+            motive.push_back(Bild::Ruecken(n));
+    for (int karte = 1; karte <= 32; ++karte)
+        motive.push_back(Bild::Gesicht(karte));
+    motive.push_back(Bild::LeererPlatz());
+    bilder_.Vorzeichnen(motive, bilder_.Satz(), kartengroesse_, tisch_->devicePixelRatioF());
+}
 
 void TischFenster::KarteBild(int slot, const Bild& bild) { karten_[slot]->SetzeBild(Pixmap(bild)); }
 void TischFenster::KarteSichtbar(int slot, bool sichtbar) { karten_[slot]->setVisible(sichtbar); }
@@ -647,8 +657,8 @@ void TischFenster::AblageAuffrischen(int spieler) { ausgespielte_[spieler]->Auff
 
 void TischFenster::PackZeigen(int pack, int spieler)
 {
-    // The pack is made of the back of this game.
-    imgPack_[pack]->setPixmap(bilder_.Pack(pack, skala_, t.Einst.Rueckseite));
+    // The pack is made of the back of this game, drawn at its first paint.
+    imgPack_[pack]->Setzen(Pixmap(Bild::Ruecken(t.Einst.Rueckseite)), kartengroesse_, skala_);
     imgPack_[pack]->move(ausgespielte_[spieler]->pos());
     imgPack_[pack]->show();
     imgPack_[pack]->raise();
@@ -660,37 +670,89 @@ void TischFenster::PackVerbergen(int pack) { imgPack_[pack]->hide(); }
 // ---------------------------------------------------------------------------
 // Motion and waits
 
-void TischFenster::Bildtakt_warten()
+int TischFenster::Bewegen(int dauer, const std::function<void(double)>& zeichnen)
 {
-    // One frame: the card has moved; the window processes its events and the
-    // frame is shown for one display refresh before the next move.
+    // Tests without a frame clock: the start, the middle and the end, with the
+    // events in between, so that input still arrives in the middle of a flight.
     if (Bildtakt <= 0) {
+        for (double t : {0.0, 0.5, 1.0}) {
+            zeichnen(t);
+            QCoreApplication::processEvents();
+        }
+        return 3;
+    }
+    // One frame per display refresh; the place follows the clock, so a slow
+    // frame makes the next step longer, never the flight.
+    const double gesamt = dauer * Zeitfaktor;
+    QElapsedTimer uhr;
+    uhr.start();
+    zeichnen(0);
+    int bilder = 1;
+    bool fertig = false;
+    auto bild = [&] {
+        const double vergangen = uhr.nsecsElapsed() / 1e6;
+        const double t = gesamt > 0 ? std::min(1.0, vergangen / gesamt) : 1.0;
+        zeichnen(t);
+        ++bilder;
+        fertig = t >= 1;
+    };
+    if (gesamt <= 0) {
+        bild();
         QCoreApplication::processEvents();
-        return;
+        return bilder;
     }
     QEventLoop schleife;
-    QTimer::singleShot(Bildtakt, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+    QTimer takt;
+    takt.setTimerType(Qt::PreciseTimer);
+    takt.setSingleShot(true);
+    auto naechstesBild = [&] {
+        // At the next refresh after the last one, the final frame exactly at the end.
+        const double vergangen = uhr.nsecsElapsed() / 1e6;
+        const double bis = std::min((std::floor(vergangen / Bildtakt) + 1) * Bildtakt, gesamt);
+        takt.start(std::max(0, static_cast<int>(std::ceil(bis - vergangen))));
+    };
+    connect(&takt, &QTimer::timeout, &schleife, [&] {
+        bild();
+        if (fertig)
+            schleife.quit();
+        else
+            naechstesBild();
+    });
+    naechstesBild();
     schleife.exec();
+    // A loop that ended early (the program quits) still leaves the card at its end.
+    if (!fertig) {
+        takt.stop();
+        zeichnen(1);
+    }
+    return bilder;
 }
 
 void TischFenster::KartenFlug(int vonSpieler, int zuSlot, bool offen)
 {
+    QElapsedTimer uhr;
+    uhr.start();
     const QPoint start = ausgespielte_[vonSpieler]->pos();
     const QPoint ziel = karten_[zuSlot]->pos();
     wanderkarte_->SetzeBild(Pixmap(Bild::Ruecken(t.Einst.Rueckseite)));
     wanderkarte_->move(start);
     wanderkarte_->show();
     wanderkarte_->raise();
-    for (const Punkt& p : KartenflugBahn(start.x(), start.y(), ziel.x(), ziel.y(), offen, t.Einst.Animationstempo)) {
+    const Flugart art = offen ? Flugart::Offen : Flugart::Verdeckt;
+    const int bilder = Bewegen(Flugdauer(art, t.Einst.Animationstempo), [&](double s) {
+        const Punkt p = Bahnpunkt({start.x(), start.y()}, {ziel.x(), ziel.y()}, s, Flugkurve(art));
         wanderkarte_->move(p.x, p.y);
-        Bildtakt_warten();
-    }
+    });
     wanderkarte_->hide();
     QCoreApplication::processEvents();
+    if (NachFlug)
+        NachFlug(art, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::SpielkartenFlug(int slot, int spieler)
 {
+    QElapsedTimer uhr;
+    uhr.start();
     KartenAnsicht* karte = karten_[slot];
     wanderkarte_->SetzeBild(karte->Bild());
     const QPoint start = karte->pos();
@@ -699,30 +761,37 @@ void TischFenster::SpielkartenFlug(int slot, int spieler)
     karte->hide();
     wanderkarte_->show();
     wanderkarte_->raise();
-    for (const Punkt& p : SpielkartenBahn(start.x(), start.y(), ziel.x(), ziel.y(), t.Einst.Animationstempo)) {
+    const int bilder = Bewegen(Flugdauer(Flugart::Spielkarte, t.Einst.Animationstempo), [&](double s) {
+        const Punkt p = Bahnpunkt({start.x(), start.y()}, {ziel.x(), ziel.y()}, s, Flugkurve(Flugart::Spielkarte));
         wanderkarte_->move(p.x, p.y);
-        Bildtakt_warten();
-    }
+    });
     wanderkarte_->hide();
     QCoreApplication::processEvents();
+    if (NachFlug)
+        NachFlug(Flugart::Spielkarte, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::EinsammelFlug(int gewinner)
 {
+    QElapsedTimer uhr;
+    uhr.start();
     KartenAnsicht* verlierer = ausgespielte_[3 - gewinner];
     const KartenAnsicht* sieger = ausgespielte_[gewinner];
-    wanderkarte_->move(verlierer->pos());
+    const QPoint start = verlierer->pos();
+    const QPoint ziel = sieger->pos();
+    wanderkarte_->move(start);
     wanderkarte_->SetzeBild(verlierer->Bild());
     wanderkarte_->show();
     wanderkarte_->raise();
     verlierer->SetzeBild(leer_);
-    for (const Punkt& p : EinsammelBahn(verlierer->y(), sieger->x(), sieger->y(), gewinner, t.Einst.Animationstempo)) {
+    const int bilder = Bewegen(Flugdauer(Flugart::Einsammeln, t.Einst.Animationstempo), [&](double s) {
+        const Punkt p = Bahnpunkt({start.x(), start.y()}, {ziel.x(), ziel.y()}, s, Flugkurve(Flugart::Einsammeln));
         wanderkarte_->move(p.x, p.y);
-        Bildtakt_warten();
-    }
-    wanderkarte_->move(sieger->x(), sieger->y());
+    });
     // The trick places are emptied right after; the card goes with them.
     wanderkarte_->hide();
+    if (NachFlug)
+        NachFlug(Flugart::Einsammeln, uhr.nsecsElapsed() / 1e9, bilder);
 }
 
 void TischFenster::BannerZeigen(bool wachsend)
@@ -739,14 +808,10 @@ void TischFenster::BannerZeigen(bool wachsend)
     zeigen(2);
     labGame_->show();
     labGame_->raise();
-    if (wachsend) {
-        for (int groesse = 2; groesse <= 48; ++groesse) {
-            zeigen(groesse);
-            Bildtakt_warten();
-        }
-    } else {
+    if (wachsend)
+        Bewegen(BANNER_DAUER, [&](double s) { zeigen(Bannergroesse(s)); });
+    else
         zeigen(48);
-    }
 }
 
 void TischFenster::BannerVerbergen() { labGame_->hide(); }
@@ -786,7 +851,20 @@ void TischFenster::PanelRahmen(int spielerAmZug)
     picRahmen_[2]->update();
 }
 
-void TischFenster::Spielername(int spieler, const std::string& name) { spielerbez_[spieler - 1]->setText(Q(name)); }
+void TischFenster::Spielername(int spieler, const std::string& name)
+{
+    namen_[spieler] = Q(name);
+    NameZeigen(spieler);
+}
+
+void TischFenster::NameZeigen(int spieler)
+{
+    // A long name is cut with "…" before the trump symbol; the whole name is its tooltip.
+    QLabel* label = spielerbez_[spieler - 1];
+    const QString gezeigt = NameFuerBreite(namen_[spieler], label->font(), label->width());
+    label->setText(gezeigt);
+    label->setToolTip(gezeigt == namen_[spieler] ? QString() : namen_[spieler]);
+}
 
 void TischFenster::AugenText(int spieler, const std::string& text)
 {
@@ -904,6 +982,8 @@ bool TischFenster::eventFilter(QObject* objekt, QEvent* ereignis)
         // delay the window, and the first comment of the deal starts at once.
         if (t.Einst.Sprache && !t.TonAus)
             QTimer::singleShot(0, this, [this] { klangspieler_.Vorbereiten(); });
+        // The cards are drawn ahead once the table is on the screen, not before.
+        QTimer::singleShot(0, this, [this] { KartenVorzeichnen(); });
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
@@ -1012,14 +1092,16 @@ void TischFenster::OptionenZeigen()
     frmOptionen dialog(t, speicher_, Kartendecks::Finden(Kartendecks::Orte(QDir::currentPath(), SystemOrdner)), this);
     dialog.exec();
     // 2. What can change at once on the table; a new back shows at once on
-    //    every covered card and on the piles, so that one game never shows two.
+    //    every covered card, on the piles and on the pack, so that one game never shows two.
     if (t.Einst.Rueckseite != rueckseite) {
         const Kartenbild ruecken = Pixmap(Bild::Ruecken(t.Einst.Rueckseite));
         for (KartenAnsicht* ansicht : Kartenansichten())
             if (ansicht->Bild().Gesetzt() && ansicht->Bild().Motiv().art == Bild::Art::Rueckseite)
                 ansicht->SetzeBild(ruecken);
-        for (int k = 1; k <= 2; ++k)
+        for (int k = 1; k <= 2; ++k) {
             stichstapel_[k]->Setzen(stichstapel_[k]->Stiche(), ruecken);
+            imgPack_[k]->Setzen(ruecken, kartengroesse_, skala_);
+        }
     }
     Spielername(MENSCH, t.Spielername[MENSCH]);
     Spielername(COMPUTER, t.Spielername[COMPUTER]);

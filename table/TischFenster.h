@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bildschirm.h"
+#include "Flugbahn.h"
 #include "Kartenbild.h"
 #include "Kartenbilder.h"
 #include "Klangspieler.h"
@@ -24,6 +25,8 @@ class Symbolleiste;
 class Tischeingabe;
 class Statusanzeige;
 class Stichstapel;
+class Packansicht;
+class Bildfeld;
 struct Tischzustand;
 
 // The scale of the table in a drawing area of the given size. Beyond 1000
@@ -67,7 +70,7 @@ public:
     KartenAnsicht* Ablage(int spieler) const { return ausgespielte_[spieler]; }
     KartenAnsicht* Wanderkarte() const { return wanderkarte_; }
     QWidget* Statusleiste() const { return picStatus_; }
-    QLabel* Logo() const { return logo_; }
+    QWidget* Logo() const;
     ::Symbolleiste* Symbole() const { return imgSymbole_; }
     void symbolLeisteAnzeigen();
     // Every key and click of the table passes through this one object.
@@ -79,12 +82,15 @@ public:
     QWidget* Rahmen(int spieler) const;
     QWidget* Untergrund() const;
     int FokusStapel() const;
-    // Frames of the flights per display refresh, in milliseconds (0 in tests).
+    // Milliseconds between two frames of a motion, one display refresh; 0 in
+    // tests: a motion then draws only its start, middle and end.
     int Bildtakt = 16;
     // The system directory searched second for the card face files.
     QString SystemOrdner;
-    // Scales every pause (1 in the game; tests shorten the waits).
+    // Scales every wait and motion (1 in the game; tests shorten them).
     double Zeitfaktor = 1;
+    // For the pace benchmark: each flight's kind, its length on the clock and its frames.
+    std::function<void(Flugart art, double sekunden, int bilder)> NachFlug;
     bool Startet = true;  // PartieStatus is 99 while the window is first shown
 
     // --- Bildschirm ------------------------------------------------------------------
@@ -155,11 +161,16 @@ protected:
 
 private:
     void MenuesAnlegen();
-    void Bildtakt_warten();
+    void NameZeigen(int spieler);
+    // Runs one motion of dauer milliseconds frame by frame: zeichnen(t) for t
+    // from 0 to 1 while the window processes its events. Gives the frames drawn.
+    int Bewegen(int dauer, const std::function<void(double)>& zeichnen);
     // What a card view shows of a picture; the flights hand it on from view to view.
     Kartenbild Pixmap(const Bild& bild);
     // Cards, panels, pack, focus frame and the status line at a new scale.
     void SkalaSetzen(double skala);
+    // Has the cards of the table's size drawn ahead, off this thread.
+    void KartenVorzeichnen();
     std::vector<KartenAnsicht*> Kartenansichten() const;
     void Timer1Tick();
 
@@ -179,12 +190,13 @@ private:
     Trennlinie* shapeUntergrund_ = nullptr;
     Fokusrahmen* tiprahmen_ = nullptr;
     QLabel* labGame_ = nullptr;
-    QLabel* imgPack_[3] = {};
+    Packansicht* imgPack_[3] = {};
     QWidget* picStatus_ = nullptr;
-    QLabel* logo_ = nullptr;
+    Bildfeld* logo_ = nullptr;
     ::Symbolleiste* imgSymbole_ = nullptr;
     Tischeingabe* eingabe_ = nullptr;
     ::Statusanzeige* statuszeile_ = nullptr;
+    QString namen_[3];
     ::Stichstapel* stichstapel_[3] = {};
   public:
     QTimer* timer1_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Tischanzeigen.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 const QColor WEISS(Qt::white);
@@ -81,4 +82,38 @@ void Stichstapel::paintEvent(QPaintEvent*)
     QPainter maler(this);
     for (int i = 0; i < lagen; ++i)
         maler.drawPixmap(QPoint(i * versatz, (7 - i) * versatz), bild);
+}
+
+Packansicht::Packansicht(QWidget* parent, int kanten) : QWidget(parent), kanten_(kanten)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Packansicht::Setzen(const Kartenbild& ruecken, QSize karte, double einheit)
+{
+    ruecken_ = ruecken;
+    karte_ = karte;
+    einheit_ = einheit;
+    update();
+}
+
+void Packansicht::paintEvent(QPaintEvent*)
+{
+    if (!ruecken_.Gesetzt())
+        return;
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::Antialiasing);
+    // The edges from the lowest card up, then the back on top.
+    const qreal radius = 4 * einheit_;
+    const qreal strich = std::max(1 / devicePixelRatioF(), einheit_ / 2);
+    for (int lage = kanten_; lage >= 1; --lage) {
+        const qreal o = lage * einheit_;
+        QPainterPath kante;
+        kante.addRoundedRect(QRectF(o + strich / 2, o + strich / 2, karte_.width() - strich, karte_.height() - strich),
+                             radius, radius);
+        maler.fillPath(kante, QColor(246, 244, 236));
+        maler.strokePath(kante, QPen(QColor(120, 120, 112), strich));
+    }
+    maler.drawPixmap(QPoint(0, 0), ruecken_.Pixmap(karte_, devicePixelRatioF()));
 }

@@ -41,3 +41,21 @@ private:
     int stiche_ = 0;
     Kartenbild ruecken_;
 };
+
+// The pack on the dealer's trick place: a back with the edges of the cards
+// below it showing one unit each to the right and below. Drawn at its first
+// paint, at the size of the table.
+class Packansicht : public QWidget {
+public:
+    Packansicht(QWidget* parent, int kanten);
+    void Setzen(const Kartenbild& ruecken, QSize karte, double einheit);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    int kanten_;
+    Kartenbild ruecken_;
+    QSize karte_;
+    double einheit_ = 1;
+};

@@ -195,8 +195,9 @@ void BefehleTest::fokusRahmenZwischenSpielen()
 
 void BefehleTest::pausenImStich()
 {
-    // The computer's card comes after a short delay, and a complete trick
-    // stays a second on the table before it is collected.
+    // The computer's card comes after a short delay (3 ticks, 0.27 s), a
+    // complete trick stays 0.6 s on the table before it is collected, and the
+    // empty places show 0.1 s before the next card.
     Testtisch tisch(14, true);
     tisch.bildschirm.protokollieren = true;
     Anfangen(tisch, MENSCH);
@@ -207,9 +208,20 @@ void BefehleTest::pausenImStich()
     const int computer = tisch.Zeile("Spielkartenflug ", mensch + 1);
     const int einsammeln = tisch.Zeile("Einsammelflug");
     QVERIFY(mensch >= 0 && computer > mensch && einsammeln > computer);
-    QCOMPARE(tisch.Zeile("Verzoegern 4", mensch), computer - 1);
-    const int pause = tisch.Zeile("Pause 1", computer);
+    QCOMPARE(tisch.Zeile("Verzoegern 3", mensch), computer - 1);
+    const int pause = tisch.Zeile("Pause 0.6", computer);
     QVERIFY(pause > computer && pause < einsammeln);
+    const int danach = tisch.Zeile("Pause", einsammeln);
+    QVERIFY(danach > einsammeln);
+    QCOMPARE(tisch.bildschirm.protokoll[static_cast<std::size_t>(pause)], std::string("Pause 0.6"));
+    QCOMPARE(tisch.bildschirm.protokoll[static_cast<std::size_t>(danach)], std::string("Pause 0.1"));
+    // No other wait inside the trick.
+    int warten = 0;
+    for (int i = mensch; i <= danach; ++i) {
+        const std::string& z = tisch.bildschirm.protokoll[static_cast<std::size_t>(i)];
+        warten += z.rfind("Pause", 0) == 0 || z.rfind("Verzoegern", 0) == 0;
+    }
+    QCOMPARE(warten, 3);
 }
 
 void BefehleTest::wertungNachEchtemSpiel()

@@ -103,7 +103,7 @@ void KlangTest::kommentarDesComputers()
     // The comment waits for its end, then a short pause, then the announcement.
     const int zeile = tisch.Zeile("Klang " + klang.chopped(1).toStdString() + " warten");
     QVERIFY(zeile >= 0);
-    QCOMPARE(tisch.bildschirm.protokoll.at(static_cast<std::size_t>(zeile) + 1), std::string("Pause 0.3"));
+    QCOMPARE(tisch.bildschirm.protokoll.at(static_cast<std::size_t>(zeile) + 1), std::string("Pause 0.2"));
     QVERIFY(zeile < tisch.Zeile("Ansage"));
 }
 

@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
     void bossTaste();
     void eineTasteEineKarte();
     void escNachHinweis();
+    void langerNameImPanel();
     void beendenVorDerPartie();
 
 private:
@@ -302,6 +304,22 @@ void BedienungTest::escNachHinweis()
     QCOMPARE(f.windowTitle(), QStringLiteral("Unbenannt - Editor"));
     QTRY_VERIFY(f.isMinimized());
     f.showNormal();
+}
+
+void BedienungTest::langerNameImPanel()
+{
+    // Thirteen wide letters: cut with "…" inside the label, before the trump symbol.
+    QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
+                  QStringLiteral("VERO-Tolvarin"));
+    roh.setValue(QStringLiteral("Settings/Spieler2"), QStringLiteral("WWWWWWWWWWWWW"));
+    auto p = Starten();
+    auto* label = p->fenster.findChild<QLabel*>(QStringLiteral("spielerbez1"));
+    QVERIFY(label);
+    QVERIFY(label->text().endsWith(u'…'));
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->toolTip(), QStringLiteral("WWWWWWWWWWWWW"));
+    auto* kurz = p->fenster.findChild<QLabel*>(QStringLiteral("spielerbez0"));
+    QCOMPARE(kurz->text(), QStringLiteral("Anwender"));
 }
 
 void BedienungTest::beendenVorDerPartie()

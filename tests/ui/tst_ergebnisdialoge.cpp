@@ -1,5 +1,6 @@
 #include "Endabrechnung.h"
 #include "Kartenbilder.h"
+#include "Tischzustand.h"
 #include "abrech.h"
 #include "stichanz.h"
 
@@ -60,7 +61,7 @@ Partieabrechnung Partieende(int bildTag, bool letzterStich = true)
 }
 
 QPushButton* Schalter(QWidget& dlg, const char* name) { return dlg.findChild<QPushButton*>(QLatin1String(name)); }
-QLabel* Feld(QWidget& dlg, const char* name) { return dlg.findChild<QLabel*>(QLatin1String(name)); }
+QLabel* Etikett(QWidget& dlg, const char* name) { return dlg.findChild<QLabel*>(QLatin1String(name)); }
 
 // A key as the player presses it: to the widget with the focus.
 void Taste(QDialog& dlg, Qt::Key taste)
@@ -123,6 +124,10 @@ private slots:
     void stichanzeige();
     void stichanzSchliessen_data();
     void stichanzSchliessen();
+    void stichanzNamen_data();
+    void stichanzNamen();
+    void stichanzEcken_data();
+    void stichanzEcken();
     void nurKlartext();
 
 private:
@@ -155,8 +160,8 @@ void ErgebnisdialogeTest::abrechFenster()
     QCOMPARE(Schalter(dlg, "cmdWeiter")->text(), QStringLiteral("&Partie fortsetzen"));
     QCOMPARE(Schalter(dlg, "cmdLetzterStich")->text(), QStringLiteral("&Letzter Stich"));
     QVERIFY(Schalter(dlg, "cmdWeiter")->isDefault());
-    QVERIFY(!Feld(dlg, "Picture1")->pixmap().isNull());
-    QCOMPARE(Feld(dlg, "infofeld")->text(), KURZER_TEXT);
+    QVERIFY(!Etikett(dlg, "Picture1")->pixmap().isNull());
+    QCOMPARE(Etikett(dlg, "infofeld")->text(), KURZER_TEXT);
 }
 
 void ErgebnisdialogeTest::abrechKnoepfe_data()
@@ -229,7 +234,7 @@ void ErgebnisdialogeTest::abrechAnordnung()
     QFETCH(QString, text);
     QFETCH(bool, breiter);
     abrech dlg(Zwischenstand(text), bilder_);
-    QLabel* info = Feld(dlg, "infofeld");
+    QLabel* info = Etikett(dlg, "infofeld");
     QPushButton* weiter = Schalter(dlg, "cmdWeiter");
     QPushButton* letzter = Schalter(dlg, "cmdLetzterStich");
 
@@ -268,9 +273,9 @@ void ErgebnisdialogeTest::abrechFiguren()
 {
     QFETCH(int, figur);
     abrech dlg(Zwischenstand(KURZER_TEXT, figur), bilder_);
-    const QPoint ecke = Feld(dlg, "Picture1")->pos();
+    const QPoint ecke = Etikett(dlg, "Picture1")->pos();
     for (int i = 1; i <= 2; ++i) {
-        QLabel* f = Feld(dlg, i == 1 ? "figur1" : "figur2");
+        QLabel* f = Etikett(dlg, i == 1 ? "figur1" : "figur2");
         QVERIFY(f);
         QCOMPARE(f->isVisibleTo(&dlg), i == figur);
         // 105 twips right of and 300 twips below the icon's corner.
@@ -293,7 +298,7 @@ void ErgebnisdialogeTest::endabrechnungFenster()
     QCOMPARE(Schalter(dlg, "k_beenden")->text(), QStringLiteral("&Beenden"));
     QCOMPARE(Schalter(dlg, "k_entscheidung")->text(), QStringLiteral("&Entscheidungsspiel"));
     QVERIFY(Schalter(dlg, "k_neu")->isDefault());
-    QLabel* info = Feld(dlg, "info1");
+    QLabel* info = Etikett(dlg, "info1");
     QVERIFY(info->wordWrap());
     QCOMPARE(info->text(), QString::fromStdString(Partieende(1).text));
     // The wrapped text fits the label, and the label the dialog.
@@ -449,7 +454,7 @@ void ErgebnisdialogeTest::animation()
     QCOMPARE(timer->interval(), 200);
     timer->stop();  // the steps are driven by hand here
 
-    QLabel* bild = Feld(dlg, "Icon_Bild");
+    QLabel* bild = Etikett(dlg, "Icon_Bild");
     QStringList gesehen;
     QList<QImage> verschiedene;
     for (qsizetype i = 0; i < folge.size(); ++i) {
@@ -468,7 +473,7 @@ void ErgebnisdialogeTest::animation()
 void ErgebnisdialogeTest::animationLaeuft()
 {
     Endabrechnung dlg(Partieende(1), bilder_);
-    QLabel* bild = Feld(dlg, "Icon_Bild");
+    QLabel* bild = Etikett(dlg, "Icon_Bild");
     const QString vorher = bild->property("bildName").toString();
     QCOMPARE(vorher, QStringLiteral("Jumper(0)"));
     QTRY_VERIFY(bild->property("bildName").toString() != vorher);
@@ -486,8 +491,8 @@ void ErgebnisdialogeTest::stichanzeige()
     QVERIFY(!dlg.property("ohneSchliessen").toBool());
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
 
-    QLabel* oben = Feld(dlg, "KartenPlatz1");
-    QLabel* unten = Feld(dlg, "KartenPlatz2");
+    QLabel* oben = Etikett(dlg, "KartenPlatz1");
+    QLabel* unten = Etikett(dlg, "KartenPlatz2");
     QVERIFY(oben && unten);
     QCOMPARE(oben->size(), QSize(92, 136));
     QCOMPARE(unten->size(), QSize(92, 136));
@@ -498,20 +503,22 @@ void ErgebnisdialogeTest::stichanzeige()
     QVERIFY(oben->geometry().intersects(unten->geometry()));
     QVERIFY(dlg.children().indexOf(unten) > dlg.children().indexOf(oben));
 
-    const QLabel* namen[2] = {Feld(dlg, "txt_name1"), Feld(dlg, "txt_name2")};
+    const QLabel* namen[2] = {Etikett(dlg, "txt_name1"), Etikett(dlg, "txt_name2")};
     const QLabel* karten[2] = {oben, unten};
     const QString texte[2] = {QStringLiteral("Computer's Karte"), QStringLiteral("Deine Karte")};
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(namen[i]->text(), texte[i]);
         QVERIFY(namen[i]->alignment() & Qt::AlignHCenter);
-        QVERIFY(qAbs(namen[i]->geometry().center().x() - karten[i]->geometry().center().x()) <= 1);
+        // Each name stands over its own card.
+        const int mitte = namen[i]->geometry().center().x();
+        QVERIFY(qAbs(mitte - karten[i]->geometry().center().x()) < qAbs(mitte - karten[1 - i]->geometry().center().x()));
         QVERIFY(namen[i]->geometry().bottom() < karten[i]->y());
         // No name lies on a card.
         QVERIFY(!namen[i]->geometry().intersects(oben->geometry()));
         QVERIFY(!namen[i]->geometry().intersects(unten->geometry()));
     }
     QVERIFY(!namen[0]->geometry().intersects(namen[1]->geometry()));
-    QLabel* info = Feld(dlg, "txt_info");
+    QLabel* info = Etikett(dlg, "txt_info");
     QCOMPARE(info->text(), QStringLiteral("Computer kam raus.\nStich ging an Dich."));
     QVERIFY(dlg.rect().contains(info->geometry()));
     QCOMPARE(Schalter(dlg, "ok_button")->text(), QStringLiteral("&OK"));
@@ -546,6 +553,119 @@ void ErgebnisdialogeTest::stichanzSchliessen()
     QVERIFY(!dlg.isVisible());
 }
 
+void ErgebnisdialogeTest::stichanzNamen_data()
+{
+    QTest::addColumn<QString>("oben");
+    QTest::addColumn<QString>("unten");
+    QTest::addColumn<bool>("mittig");
+    QTest::newRow("Computer kam raus") << "Karte von Computer" << "Deine Karte" << false;
+    QTest::newRow("Du kamst raus") << "Deine Karte" << "Karte von Computer" << false;
+    QTest::newRow("kurzer Name") << "Karte von Max" << "Deine Karte" << true;
+    // The options take names of up to 13 characters.
+    QTest::newRow("13 W") << "Karte von WWWWWWWWWWWWW" << "Deine Karte" << false;
+    QTest::newRow("13 M unten") << "Deine Karte" << "Karte von MMMMMMMMMMMMM" << false;
+    // A settings file edited by hand can hold a longer one.
+    QTest::newRow("überlang") << "Karte von " + QString(40, u'W') << "Deine Karte" << false;
+}
+
+void ErgebnisdialogeTest::stichanzNamen()
+{
+    QFETCH(QString, oben);
+    QFETCH(QString, unten);
+    QFETCH(bool, mittig);
+    Stichanzeige s = ComputerKamRaus();
+    s.obererName = oben.toStdString();
+    s.untererName = unten.toStdString();
+    stichanz dlg(s, bilder_);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+
+    QLabel* namen[2] = {Etikett(dlg, "txt_name1"), Etikett(dlg, "txt_name2")};
+    QLabel* karten[2] = {Etikett(dlg, "KartenPlatz1"), Etikett(dlg, "KartenPlatz2")};
+    const QString texte[2] = {oben, unten};
+    // One line each, side by side at the same height.
+    QCOMPARE(namen[0]->y(), namen[1]->y());
+    QCOMPARE(namen[0]->height(), namen[1]->height());
+    for (int i = 0; i < 2; ++i) {
+        QLabel* name = namen[i];
+        const QFontMetrics masse(name->font());
+        QVERIFY(!name->wordWrap());
+        QCOMPARE(name->height(), masse.height());
+        QVERIFY2(name->width() >= masse.horizontalAdvance(name->text()), qPrintable(name->text()));
+        if (name->text() != texte[i]) {
+            QVERIFY(name->text().endsWith(QStringLiteral("…")));
+            QVERIFY(texte[i].startsWith(name->text().chopped(1)));
+            QCOMPARE(name->toolTip(), texte[i]);
+        }
+        QVERIFY(dlg.rect().contains(name->geometry()));
+        QVERIFY(name->geometry().bottom() < karten[0]->y());
+        const int mitte = name->geometry().center().x();
+        QVERIFY(karten[i]->geometry().left() <= mitte && mitte <= karten[i]->geometry().right());
+        QVERIFY(qAbs(mitte - karten[i]->geometry().center().x()) < qAbs(mitte - karten[1 - i]->geometry().center().x()));
+        if (mittig)
+            QVERIFY(qAbs(mitte - karten[i]->geometry().center().x()) <= 1);
+    }
+    // Far enough apart not to read as one.
+    QVERIFY(namen[1]->x() - (namen[0]->geometry().right() + 1) >= 8);
+    QVERIFY(dlg.rect().contains(Etikett(dlg, "txt_info")->geometry()));
+    QVERIFY(dlg.rect().contains(Schalter(dlg, "ok_button")->geometry()));
+    dlg.close();
+}
+
+void ErgebnisdialogeTest::stichanzEcken_data()
+{
+    QTest::addColumn<int>("kartensatz");
+    QTest::addColumn<int>("obereKarte");
+    QTest::addColumn<int>("untereKarte");
+    QTest::newRow("französisch") << 1 << 24 << 10;
+    QTest::newRow("französisch, Buben") << 1 << 29 << 32;
+    QTest::newRow("deutsch") << 2 << 24 << 10;
+    QTest::newRow("deutsch, Grün") << 2 << 15 << 21;
+}
+
+void ErgebnisdialogeTest::stichanzEcken()
+{
+    QFETCH(int, kartensatz);
+    QFETCH(int, obereKarte);
+    QFETCH(int, untereKarte);
+    // The face files as the game finds them, drawn for the green table.
+    Tischzustand t;
+    t.Einst.Kartensatz = static_cast<std::int16_t>(kartensatz);
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral(VERO_KARTENBILDER "/")));
+    QCOMPARE(int(t.Einst.Kartensatz), kartensatz);
+    const QRgb tisch = qRgb(41, 92, 41);
+    QCOMPARE(bilder.Gesicht(obereKarte).toImage().pixel(0, 0), tisch);
+
+    Stichanzeige s = ComputerKamRaus();
+    s.obereKarte = obereKarte;
+    s.untereKarte = untereKarte;
+    stichanz dlg(s, bilder);
+    const QImage bild = dlg.grab().toImage();
+    const QRgb grund = dlg.palette().color(QPalette::Window).rgb();
+    QVERIFY(grund != tisch);
+
+    const QRect oben = Etikett(dlg, "KartenPlatz1")->geometry();
+    const QRect unten = Etikett(dlg, "KartenPlatz2")->geometry();
+    // The corners that lie on the dialog, not on the other card.
+    const QPoint ecken[] = {oben.topLeft(), oben.topRight(), oben.bottomLeft(),
+                            unten.topRight(), unten.bottomLeft(), unten.bottomRight()};
+    for (const QPoint ecke : ecken) {
+        QCOMPARE(bild.pixel(ecke), grund);
+        // Nor a green seam along the rounded edge next to the corner.
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -5; dx <= 5; ++dx) {
+                const QPoint p = ecke + QPoint(dx, dy);
+                if (!oben.contains(p) && !unten.contains(p))
+                    continue;
+                const QRgb farbe = bild.pixel(p);
+                QVERIFY2(qGreen(farbe) - qMax(qRed(farbe), qBlue(farbe)) < 12,
+                         qPrintable(QStringLiteral("(%1, %2): %3").arg(p.x()).arg(p.y()).arg(QColor(farbe).name())));
+            }
+        }
+    }
+}
+
 void ErgebnisdialogeTest::nurKlartext()
 {
     // The computer's name comes from the settings and is shown as typed.
@@ -561,7 +681,7 @@ void ErgebnisdialogeTest::nurKlartext()
     abrech zwischen(a, bilder_);
     Endabrechnung ende(e, bilder_);
     stichanz stich(s, bilder_);
-    for (QLabel* l : {Feld(zwischen, "infofeld"), Feld(ende, "info1"), Feld(stich, "txt_name1"), Feld(stich, "txt_info")}) {
+    for (QLabel* l : {Etikett(zwischen, "infofeld"), Etikett(ende, "info1"), Etikett(stich, "txt_name1"), Etikett(stich, "txt_info")}) {
         QVERIFY(l);
         QCOMPARE(l->textFormat(), Qt::PlainText);
         QVERIFY(l->text().contains(QStringLiteral("<b>Rechner</b>")));

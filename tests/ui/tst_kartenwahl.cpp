@@ -12,7 +12,6 @@
 
 #include <QtTest>
 
-#include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -125,6 +124,20 @@ bool Dunkel(QRgb p) { return qMax(qRed(p), qMax(qGreen(p), qBlue(p))) < 80; }
 bool Rot(QRgb p) { return qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100; }
 bool Gruen(QRgb p) { return qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 30; }
 bool Orange(QRgb p) { return qRed(p) > 200 && qGreen(p) >= 100 && qGreen(p) <= 200 && qBlue(p) < 90; }
+
+// Whether the top card of a pack shows back rueckseite: inside its rounded
+// corners the pack's picture is that back itself.
+bool ZeigtRuecken(Programm& programm, QWidget& pack, int rueckseite)
+{
+    const QImage bild = pack.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage oben = programm.bilder.Karte(Bild::Ruecken(rueckseite), 1, programm.fenster.Kartengroesse(), bild.devicePixelRatio())
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
+    if (oben.isNull() || bild.width() < oben.width() || bild.height() < oben.height())
+        return false;
+    const QRect innen = oben.rect().adjusted(8, 8, -8, -8);
+    return bild.copy(innen) == oben.copy(innen);
+}
 
 }  // namespace
 
@@ -442,20 +455,9 @@ void KartenwahlTest::packAusRueckseite()
     f.KartenbilderNeuLaden();
     programm.tisch.Einst.Rueckseite = static_cast<std::int16_t>(rueckseite);
     f.PackZeigen(1, 2);
-    const QImage pack = qobject_cast<QLabel*>(f.Pack(1))->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage oben = programm.bilder.Karte(Bild::Ruecken(rueckseite), 1, f.Kartengroesse(), pack.devicePixelRatio())
-                            .toImage()
-                            .convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!oben.isNull());
-    // Inside the rounded corners the top of the pack is the back itself.
-    const QRect innen = oben.rect().adjusted(8, 8, -8, -8);
-    QVERIFY(pack.copy(innen) == oben.copy(innen));
-    if (rueckseite != 1) {
-        const QImage blau = programm.bilder.Karte(Bild::Ruecken(1), 1, f.Kartengroesse(), pack.devicePixelRatio())
-                                .toImage()
-                                .convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(pack.copy(innen) != blau.copy(innen));
-    }
+    QVERIFY(ZeigtRuecken(programm, *f.Pack(1), rueckseite));
+    if (rueckseite != 1)
+        QVERIFY(!ZeigtRuecken(programm, *f.Pack(1), 1));
 }
 
 // A deck chosen during a game leaves the faces on the table and shows from
@@ -507,6 +509,8 @@ void KartenwahlTest::neuesDeckAbNaechstemSpiel()
         }
     }
     QVERIFY(offen > 0 && verdeckt > 0);
+    // The pack follows the new back at once.
+    QVERIFY(ZeigtRuecken(programm, *f.Pack(1), 6));
 
     boxen.start(5);
     programm.ablauf.NeuesSpiel();
@@ -520,8 +524,7 @@ void KartenwahlTest::neuesDeckAbNaechstemSpiel()
         }
     QVERIFY(offen > 0);
     // The pack of this deal was made of the back in play.
-    QVERIFY(qobject_cast<QLabel*>(f.Pack(1))->pixmap().toImage() ==
-            programm.bilder.Pack(1, f.Skala(), 6).toImage());
+    QVERIFY(ZeigtRuecken(programm, *f.Pack(1), 6));
     f.hide();
 }
 

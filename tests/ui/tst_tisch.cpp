@@ -1,8 +1,12 @@
+#include "Computerspieler.h"
 #include "Flugbahn.h"
 #include "KartenAnsicht.h"
 #include "Kartenbild.h"
 #include "Programm.h"
 #include "Regeln.h"
+#include "Speicher.h"
+#include "Spielablauf.h"
+#include "StillerBildschirm.h"
 #include "Symbolleiste.h"
 #include "Wiedergabegeraete.h"
 
@@ -15,6 +19,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 namespace {
 
 void Streifen(const QString& pfad, QColor farbe)
@@ -23,6 +32,48 @@ void Streifen(const QString& pfad, QColor farbe)
     bild.fill(farbe);
     QVERIFY(bild.save(pfad, "BMP"));
 }
+
+double Abstand(Punkt a, Punkt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The headless screen with a clock: each flight and wait adds the time it
+// takes in the window at the given tempo.
+class Uhrbildschirm : public StillerBildschirm {
+public:
+    int tempo = 4;
+    double sekunden = 0;
+    double laengsteSpielkarte = 0;
+    double laengstesEinsammeln = 0;
+
+    void KartenFlug(int vonSpieler, int zuSlot, bool offen) override
+    {
+        sekunden += Flugdauer(offen ? Flugart::Offen : Flugart::Verdeckt, tempo) / 1000.0;
+        StillerBildschirm::KartenFlug(vonSpieler, zuSlot, offen);
+    }
+    void SpielkartenFlug(int slot, int spieler) override
+    {
+        const double dauer = Flugdauer(Flugart::Spielkarte, tempo) / 1000.0;
+        laengsteSpielkarte = std::max(laengsteSpielkarte, dauer);
+        sekunden += dauer;
+        StillerBildschirm::SpielkartenFlug(slot, spieler);
+    }
+    void EinsammelFlug(int gewinner) override
+    {
+        const double dauer = Flugdauer(Flugart::Einsammeln, tempo) / 1000.0;
+        laengstesEinsammeln = std::max(laengstesEinsammeln, dauer);
+        sekunden += dauer;
+        StillerBildschirm::EinsammelFlug(gewinner);
+    }
+    void Pause(double s) override
+    {
+        sekunden += s;
+        StillerBildschirm::Pause(s);
+    }
+    void Verzoegern(int n) override
+    {
+        sekunden += n * 0.0888;
+        StillerBildschirm::Verzoegern(n);
+    }
+};
 }  // namespace
 
 class TischTest : public QObject {
@@ -38,15 +89,19 @@ private slots:
     void kartenbild();
     void ansichtZeichnetFuerIhrVerhaeltnis();
     void ziehenZeichnetErstAmEnde();
+    void vorzeichnen();
     void mindestgroesse();
     void bannerMittig();
     void logoWeicht();
-    void kartenflug_data();
-    void kartenflug();
-    void spielkarte_data();
-    void spielkarte();
-    void einsammeln_data();
-    void einsammeln();
+    void bahnpunkt_data();
+    void bahnpunkt();
+    void flugOhneUmweg_data();
+    void flugOhneUmweg();
+    void flugdauerNachTempo();
+    void geplanteZeiten_data();
+    void geplanteZeiten();
+    void flugImFenster_data();
+    void flugImFenster();
     void kartenbilder_data();
     void kartenbilder();
     void vektordateien_data();
@@ -304,6 +359,36 @@ void TischTest::ziehenZeichnetErstAmEnde()
     QCOMPARE(ansicht.Gezeigt().deviceIndependentSize(), QSizeF(ansicht.size()));
 }
 
+// Pictures drawn ahead on their own thread land in the cache: the window
+// system's thread then draws none of them itself, and a new request replaces
+// what still waits.
+void TischTest::vorzeichnen()
+{
+    Tischzustand t;
+    t.Einst.Kartensatz = 2;
+    Kartenbilder bilder;
+    QVERIFY(bilder.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    std::vector<Bild> motive;
+    for (int n = 1; n <= 8; ++n)
+        motive.push_back(Bild::Ruecken(n));
+    for (int karte = 1; karte <= 32; ++karte)
+        motive.push_back(Bild::Gesicht(karte));
+    motive.push_back(Bild::LeererPlatz());
+    bilder.Vorzeichnen(motive, 2, QSize(70, 100), 1.0);  // soon replaced
+    bilder.Vorzeichnen(motive, 2, QSize(139, 205), 2.0);
+    bilder.VorzeichnenAbwarten();
+    for (const Bild& motiv : motive)
+        QVERIFY(bilder.Vorraetig(motiv, 2, QSize(139, 205), 2.0));
+    const QPixmap bube = bilder.Karte(Bild::Gesicht(32), 2, QSize(139, 205), 2.0);
+    QCOMPARE(bube.size(), QSize(278, 410));
+    QCOMPARE(bube.devicePixelRatio(), 2.0);
+    QCOMPARE(bilder.Zeichnungen(), 0);
+    // Drawn ahead or drawn at once: the same picture.
+    Kartenbilder selbst;
+    QVERIFY(selbst.Laden(t, QStringLiteral(VERO_KARTENBILDER), QStringLiteral("/nicht/da/")));
+    QCOMPARE(selbst.Karte(Bild::Gesicht(32), 2, QSize(139, 205), 2.0).toImage(), bube.toImage());
+}
+
 void TischTest::mindestgroesse()
 {
     Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
@@ -349,77 +434,217 @@ void TischTest::logoWeicht()
     QVERIFY(f.Logo()->isHidden());
 }
 
-void TischTest::kartenflug_data()
+void TischTest::bahnpunkt_data()
+{
+    QTest::addColumn<int>("kurve");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<QPoint>("ort");
+    // From (10, 20) to (410, -108): 400 to the right, 128 up.
+    QTest::newRow("Anfang") << int(QEasingCurve::OutCubic) << 0.0 << QPoint(10, 20);
+    QTest::newRow("Ende") << int(QEasingCurve::OutCubic) << 1.0 << QPoint(410, -108);
+    QTest::newRow("vor dem Anfang") << int(QEasingCurve::InOutQuad) << -0.5 << QPoint(10, 20);
+    QTest::newRow("nach dem Ende") << int(QEasingCurve::InOutQuad) << 1.7 << QPoint(410, -108);
+    // OutCubic: 1 - (1 - t)^3 of the way, fast away and slow in.
+    QTest::newRow("OutCubic Viertel") << int(QEasingCurve::OutCubic) << 0.25 << QPoint(10 + 231, 20 - 74);
+    QTest::newRow("OutCubic Mitte") << int(QEasingCurve::OutCubic) << 0.5 << QPoint(10 + 350, 20 - 112);
+    // InOutQuad: 2t^2 in the first half, symmetric about the middle.
+    QTest::newRow("InOutQuad Viertel") << int(QEasingCurve::InOutQuad) << 0.25 << QPoint(10 + 50, 20 - 16);
+    QTest::newRow("InOutQuad Mitte") << int(QEasingCurve::InOutQuad) << 0.5 << QPoint(10 + 200, 20 - 64);
+    QTest::newRow("InOutQuad Dreiviertel") << int(QEasingCurve::InOutQuad) << 0.75 << QPoint(10 + 350, 20 - 112);
+}
+
+void TischTest::bahnpunkt()
+{
+    QFETCH(int, kurve);
+    QFETCH(double, t);
+    QFETCH(QPoint, ort);
+    const Punkt p = Bahnpunkt({10, 20}, {410, -108}, t, static_cast<QEasingCurve::Type>(kurve));
+    QCOMPARE(QPoint(p.x, p.y), ort);
+}
+
+void TischTest::flugOhneUmweg_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("ziel");
+    // The ways of the table at 1000 x 750: from the dealer to slot 1, from slot
+    // 29 to the human's trick place, between the two trick places.
+    QTest::newRow("verdeckt") << int(Flugart::Verdeckt) << QPoint(524, 181) << QPoint(2, 1);
+    QTest::newRow("offen") << int(Flugart::Offen) << QPoint(524, 361) << QPoint(305, 548);
+    QTest::newRow("Spielkarte") << int(Flugart::Spielkarte) << QPoint(2, 544) << QPoint(524, 361);
+    QTest::newRow("Einsammeln hoch") << int(Flugart::Einsammeln) << QPoint(524, 361) << QPoint(524, 181);
+    QTest::newRow("Einsammeln runter") << int(Flugart::Einsammeln) << QPoint(524, 181) << QPoint(524, 361);
+}
+
+void TischTest::flugOhneUmweg()
+{
+    // Every frame brings the card nearer, and it never passes its place: a
+    // card that overshoots would cover the neighbouring stack for a moment.
+    QFETCH(int, art);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, ziel);
+    const Punkt a{start.x(), start.y()}, z{ziel.x(), ziel.y()};
+    const QEasingCurve::Type kurve = Flugkurve(static_cast<Flugart>(art));
+    double vorher = Abstand(a, z);
+    for (int i = 1; i <= 100; ++i) {
+        const Punkt p = Bahnpunkt(a, z, i / 100.0, kurve);
+        QVERIFY2(Abstand(p, z) <= vorher, qPrintable(QStringLiteral("t = %1").arg(i / 100.0)));
+        QVERIFY(std::min(a.x, z.x) <= p.x && p.x <= std::max(a.x, z.x));
+        QVERIFY(std::min(a.y, z.y) <= p.y && p.y <= std::max(a.y, z.y));
+        vorher = Abstand(p, z);
+    }
+    QCOMPARE(vorher, 0.0);
+}
+
+void TischTest::flugdauerNachTempo()
+{
+    // Each step of the slider to the right makes every flight slower; values
+    // from outside the slider count as its nearest end.
+    for (Flugart art : {Flugart::Verdeckt, Flugart::Offen, Flugart::Spielkarte, Flugart::Einsammeln}) {
+        for (int tempo = 2; tempo <= 9; ++tempo)
+            QVERIFY(Flugdauer(art, tempo) > Flugdauer(art, tempo - 1));
+        QVERIFY(Flugdauer(art, 1) > 0);
+        QCOMPARE(Flugdauer(art, 0), Flugdauer(art, 1));
+        QCOMPARE(Flugdauer(art, 12), Flugdauer(art, 9));
+    }
+    QVERIFY(Flugdauer(Flugart::Offen, 4) >= Flugdauer(Flugart::Verdeckt, 4));
+}
+
+void TischTest::geplanteZeiten_data()
 {
     QTest::addColumn<int>("tempo");
-    QTest::addColumn<bool>("offen");
-    QTest::addColumn<int>("bilder");
-    QTest::addColumn<int>("schrittX");
-    // From the computer's trick place (419, 141) to slot 1 at (2, 1).
-    QTest::newRow("verdeckt 1") << 1 << false << 10 << -42;
-    QTest::newRow("verdeckt 4") << 4 << false << 42 << -10;   // round(-10.5) = -10
-    QTest::newRow("verdeckt 9") << 9 << false << 84 << -5;    // round(-4.67) = -5
-    QTest::newRow("offen 1") << 1 << true << 20 << -21;
-    QTest::newRow("offen 4") << 4 << true << 84 << -5;        // round(-5.25)
-    QTest::newRow("offen 9") << 9 << true << 209 << -2;       // round(-2.33)
+    QTest::addColumn<double>("austeilen");
+    QTest::addColumn<double>("spielkarte");
+    QTest::addColumn<double>("einsammeln");
+    QTest::addColumn<double>("stich");
+    // The longest deal, played card, collection and whole trick, in seconds.
+    // The slowest tempo may take twice the default's flights.
+    QTest::newRow("schnellstes 1") << 1 << 1.5 << 0.45 << 0.6 << 2.5;
+    QTest::newRow("Vorgabe 4") << 4 << 4.0 << 0.45 << 0.6 << 2.5;
+    QTest::newRow("langsamstes 9") << 9 << 8.0 << 0.9 << 1.2 << 5.0;
 }
 
-void TischTest::kartenflug()
+void TischTest::geplanteZeiten()
 {
+    // Two whole games through the flow, the deal of the next one included,
+    // each flight and wait counted with the time it takes in the window. The
+    // human plays at once, so a trick's time is the pace of the game alone.
     QFETCH(int, tempo);
-    QFETCH(bool, offen);
-    QFETCH(int, bilder);
-    QFETCH(int, schrittX);
-    const auto bahn = KartenflugBahn(419, 141, 2, 1, offen, tempo);
-    QCOMPARE(static_cast<int>(bahn.size()), bilder);
-    QCOMPARE(bahn[1].x - bahn[0].x, schrittX);
-    for (const Punkt& p : bahn)
-        QVERIFY(p.y >= 1 - 10);  // an upward flight may end 10 units above its target
-    QVERIFY(KartenflugBahn(419, 141, 419, 141, offen, tempo).size() <= 1);
+    QFETCH(double, austeilen);
+    QFETCH(double, spielkarte);
+    QFETCH(double, einsammeln);
+    QFETCH(double, stich);
+    Tischzustand t;
+    t.Einst.Animation = true;
+    t.Einst.Animationstempo = static_cast<std::int16_t>(tempo);
+    t.Einst.Anfang = MENSCH;  // the human's deal first, then the computer's with its announcement
+    Zufallsquelle zufall(3);
+    Uhrbildschirm uhr;
+    uhr.tempo = tempo;
+    ArbeitsSpeicher speicher;
+    Computerspieler computer(t, zufall, uhr);
+    Spielablauf ablauf(t, zufall, uhr, speicher, computer);
+    uhr.ablauf = &ablauf;
+    uhr.trumpfStandard = [&] { return computer.TrumpfVorschlag(29, 32); };
+    std::vector<double> deals, stiche;
+    double beginn = 0;
+    ablauf.VorAusteilen = [&] { beginn = uhr.sekunden; };
+    ablauf.NachAusteilen = [&] {
+        deals.push_back(uhr.sekunden - beginn);
+        beginn = uhr.sekunden;
+    };
+    ablauf.NachStich = [&] {
+        stiche.push_back(uhr.sekunden - beginn);
+        beginn = uhr.sekunden;
+    };
+    ablauf.StartVorbereiten();
+    ablauf.StartwahlAusfuehren(1);
+    while (t.SpielNr <= 2) {
+        int slot = 0;
+        for (int s = 1; s <= 32 && !slot; ++s)
+            if (t.Besitzer[s] == MENSCH && KarteErlaubt(t, s))
+                slot = s;
+        QVERIFY(slot);
+        ablauf.KartenKlick(slot);
+    }
+    QCOMPARE(deals.size(), std::size_t(3));
+    QCOMPARE(stiche.size(), std::size_t(32));
+    for (double d : deals)
+        QVERIFY2(d <= austeilen, qPrintable(QStringLiteral("Austeilen %1 s").arg(d)));
+    for (double s : stiche)
+        QVERIFY2(s <= stich, qPrintable(QStringLiteral("Stich %1 s").arg(s)));
+    QVERIFY(uhr.laengsteSpielkarte <= spielkarte);
+    QVERIFY(uhr.laengstesEinsammeln <= einsammeln);
 }
 
-void TischTest::spielkarte_data()
+void TischTest::flugImFenster_data()
 {
-    QTest::addColumn<int>("tempo");
-    QTest::addColumn<int>("schritt");
-    QTest::addColumn<int>("bilder");
-    // Slot 29 at (2, 424) to the human's trick place (419, 281): ex = 417 / 15 / tempo.
-    QTest::newRow("1") << 1 << 28 << 15;  // round(27.8)
-    QTest::newRow("4") << 4 << 7 << 60;   // round(6.95)
-    QTest::newRow("9") << 9 << 3 << 140;  // round(3.09)
+    QTest::addColumn<int>("bildtakt");
+    QTest::addColumn<int>("art");
+    QTest::newRow("Spielkarte ohne Bildtakt") << 0 << int(Flugart::Spielkarte);
+    QTest::newRow("Spielkarte mit Bildtakt") << 1 << int(Flugart::Spielkarte);
+    QTest::newRow("Austeilen mit Bildtakt") << 1 << int(Flugart::Offen);
+    QTest::newRow("Einsammeln mit Bildtakt") << 1 << int(Flugart::Einsammeln);
 }
 
-void TischTest::spielkarte()
+void TischTest::flugImFenster()
 {
-    QFETCH(int, tempo);
-    QFETCH(int, schritt);
-    QFETCH(int, bilder);
-    const auto bahn = SpielkartenBahn(2, 424, 419, 281, tempo);
-    QCOMPARE(static_cast<int>(bahn.size()), bilder);
-    QCOMPARE(bahn[1].x - bahn[0].x, schritt);
-    for (std::size_t i = 1; i < bahn.size(); ++i)
-        QVERIFY(bahn[i].y >= 281 - 20);  // held within 20 units of the target's top
-}
-
-void TischTest::einsammeln_data()
-{
-    QTest::addColumn<int>("tempo");
-    QTest::addColumn<int>("schritt");
-    QTest::newRow("1") << 1 << 10;
-    QTest::newRow("4") << 4 << 2;  // round(2.5) = 2
-    QTest::newRow("9") << 9 << 1;  // round(1.11) = 1
-}
-
-void TischTest::einsammeln()
-{
-    QFETCH(int, tempo);
-    QFETCH(int, schritt);
-    // The computer wins: the human's card moves up from 281 to 141.
-    const auto hoch = EinsammelBahn(281, 419, 141, 2, tempo);
-    QCOMPARE(hoch[0].y - hoch[1].y, schritt);
-    QCOMPARE(static_cast<int>(hoch.size()), 140 / schritt + 1);
-    const auto runter = EinsammelBahn(141, 419, 281, 1, tempo);
-    QCOMPARE(runter[1].y - runter[0].y, schritt);
+    // The flying card as the window moves it: events arrive between its frames,
+    // each seen place lies on the way nearer the target, and it ends there.
+    QFETCH(int, bildtakt);
+    QFETCH(int, art);
+    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+    TischFenster& f = programm.fenster;
+    f.TischVorbereiten();
+    f.resize(1000, 750);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.Bildtakt = bildtakt;
+    f.Zeitfaktor = 0.05;
+    programm.tisch.Einst.Animationstempo = 4;
+    const KartenAnsicht* w = f.Wanderkarte();
+    QPoint start, ziel;
+    std::function<void()> flug;
+    switch (static_cast<Flugart>(art)) {
+    case Flugart::Spielkarte:
+        f.Karte(29)->show();
+        start = f.Karte(29)->pos();
+        ziel = f.Ablage(MENSCH)->pos();
+        flug = [&] { f.SpielkartenFlug(29, MENSCH); };
+        break;
+    case Flugart::Einsammeln:
+        start = f.Ablage(MENSCH)->pos();
+        ziel = f.Ablage(COMPUTER)->pos();
+        flug = [&] { f.EinsammelFlug(COMPUTER); };
+        break;
+    default:
+        start = f.Ablage(COMPUTER)->pos();
+        ziel = f.Karte(20)->pos();
+        flug = [&] { f.KartenFlug(COMPUTER, 20, true); };
+        break;
+    }
+    QVERIFY(start != ziel);
+    std::vector<QPoint> gesehen;
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    connect(&beobachter, &QTimer::timeout, &f, [&] {
+        if (w->isVisible())
+            gesehen.push_back(w->pos());
+    });
+    beobachter.start();
+    flug();
+    beobachter.stop();
+    QVERIFY(gesehen.size() >= 2);
+    QCOMPARE(gesehen.front(), start);
+    double vorher = Abstand({start.x(), start.y()}, {ziel.x(), ziel.y()});
+    for (const QPoint& p : gesehen) {
+        const double abstand = Abstand({p.x(), p.y()}, {ziel.x(), ziel.y()});
+        QVERIFY(abstand <= vorher);
+        vorher = abstand;
+    }
+    QVERIFY(gesehen.back() != start);
+    QCOMPARE(w->pos(), ziel);
+    QVERIFY(!w->isVisible());
 }
 
 void TischTest::kartenbilder_data()

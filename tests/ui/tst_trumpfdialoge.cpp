@@ -54,6 +54,7 @@ private slots:
     // frmAtout
     void atoutLaden_data();
     void atoutLaden();
+    void hinweisUndTitelPassen();
     void ohneWahlBleibtOffen();
     void wahl_data();
     void wahl();
@@ -139,6 +140,35 @@ void TrumpfdialogeTest::atoutLaden()
     QCOMPARE(ok->text(), QStringLiteral("&OK"));
     QVERIFY(ok->isDefault());
     QVERIFY(!ok->isEnabled());
+}
+
+void TrumpfdialogeTest::hinweisUndTitelPassen()
+{
+    frmAtout dlg(t_, bilder_, [] { return 1; });
+    QVERIFY(Zeigen(dlg));
+
+    // One line above the buttons says what to do, whole and unwrapped.
+    auto* hinweis = dlg.findChild<QLabel*>(QStringLiteral("labHinweis"));
+    QVERIFY(hinweis);
+    QCOMPARE(hinweis->text(), QStringLiteral("Wähle den Trumpf aus deinen vier offenen Karten"));
+    QVERIFY(hinweis->isVisible());
+    QVERIFY(!hinweis->wordWrap());
+    const QFontMetrics masse(hinweis->font());
+    QVERIFY(hinweis->width() >= masse.horizontalAdvance(hinweis->text()));
+    QVERIFY(hinweis->height() >= masse.height() && hinweis->height() < 2 * masse.lineSpacing());
+    QVERIFY(dlg.rect().contains(hinweis->geometry()));
+    auto* leiste = dlg.findChild<QWidget*>(QStringLiteral("picKnoepfe"));
+    QVERIFY(hinweis->geometry().bottom() < leiste->y());
+    QVERIFY(leiste->geometry().bottom() < OK(dlg)->y());
+    QVERIFY(dlg.rect().contains(OK(dlg)->geometry()));
+
+    // The caption in a window manager's bold title font, beside a 16-pixel
+    // icon and one title button, fits the width.
+    QFont titel(QStringLiteral("DejaVu Sans"));
+    titel.setPointSizeF(11);
+    titel.setBold(true);
+    QVERIFY(dlg.width() >= QFontMetrics(titel).horizontalAdvance(dlg.windowTitle()) + 16 + 24);
+    dlg.done(QDialog::Accepted);
 }
 
 void TrumpfdialogeTest::ohneWahlBleibtOffen()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the game's own sound files: one WAV file per sound name (16-bit PCM,
-# mono, 22050 Hz, peak at -3 dBFS, silence cut at both ends). The spoken ones
-# come from espeak-ng in German, the effects are synthesised with sox.
+# mono, 22050 Hz, silence cut at both ends, all of one loudness). The spoken
+# ones come from espeak-ng in German, the effects are synthesised with sox.
 #
 #   tools/klaenge/erzeugen.sh [ORDNER]     default: assets/Stimmen of the repository
 #
@@ -18,6 +18,15 @@ stimme="de+m3"
 tempo=150
 hoehe=55
 
+# Every sound is brought to this RMS level, so that a fanfare or the warning
+# is no louder than the speech around it. No peak may rise above the ceiling;
+# if one would, the level is lowered for all sounds alike.
+ziel_rms=-21
+decke=-1
+
+namen=(IchProbier WirSpielen Schneider Karo Herz Pik Kreuz Grand Buben Schellen Rot Gruen Eicheln
+       flatsch Ding1 Ding2 Troet1 Troet2 Fehlbedient)
+
 for werkzeug in espeak-ng sox soxi awk; do
   command -v "$werkzeug" >/dev/null || { echo "Fehlt: $werkzeug" >&2; exit 1; }
 done
@@ -25,6 +34,7 @@ done
 mkdir -p "$ziel"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/fertig"
 
 # -R seeds sox's noise generator with a fixed number and -D leaves out the
 # random dither, so two runs with the same tools give the same bytes.
@@ -33,12 +43,13 @@ sx() { sox -R -D "$@"; }
 # Arithmetic for frequencies and times, which bash cannot do in floating point.
 rechne() { awk "BEGIN { printf \"%.4f\", $1 }"; }
 
-# Turns a raw take into the delivered format. Normalising first makes the
-# silence threshold (-60 dBFS) relative to the loudest sample; the short fades
-# keep the cut ends from clicking.
+# Turns a raw take into a trimmed take at the delivered rate, kept at 32 bits
+# until its level is set. Normalising first makes the silence threshold
+# (-60 dBFS) relative to the loudest sample; the short fades keep the cut ends
+# from clicking.
 fertig() {
   local roh=$1 name=$2
-  sx "$roh" -r "$rate" -c 1 -b 16 -e signed-integer "$ziel/$name.wav" \
+  sx "$roh" -r "$rate" -c 1 -b 32 -e signed-integer "$tmp/fertig/$name.wav" \
     gain -n -3 \
     silence 1 0.005 0.1% fade t 0.003 \
     reverse silence 1 0.005 0.1% fade t 0.015 reverse
@@ -167,20 +178,43 @@ sx -m "$tmp/t2_0.roh.wav" "$tmp/t2_1p.wav" "$tmp/troet2.wav" reverb 15 50 30
 fertig "$tmp/troet2.wav" Troet2
 
 # Fehlbedient: a short warning, two low beeps. The square wave's overtones
-# keep it audible on small speakers; the filter and the falling envelope keep
-# it from sounding much louder than the speech.
+# keep it audible on small speakers; the filter softens its edge.
 sx -n -r "$rate" -b 32 "$tmp/piep.wav" synth 0.12 square 260 \
   gain -8 lowpass 800 fade h 0.005 0.12 0.1
 sx "$tmp/piep.wav" "$tmp/piep2.wav" pad 0.18
 sx -m "$tmp/piep.wav" "$tmp/piep2.wav" "$tmp/fehlbedient.wav"
 fertig "$tmp/fehlbedient.wav" Fehlbedient
 
+# --- One loudness ------------------------------------------------------------
+
+# messen DATEI FELD: one value in dB from sox's statistics ("RMS lev dB", "Pk lev dB").
+messen() { sox "$1" -n stats 2>&1 | awk -v feld="$2" 'index($0, feld) == 1 { print $NF }'; }
+
+# A sound with a large crest factor would clip at the common level; then the
+# level comes down until its peak stays under the ceiling.
+pegel=$(rechne "$ziel_rms")
+for name in "${namen[@]}"; do
+  datei="$tmp/fertig/$name.wav"
+  spitze=$(rechne "$(messen "$datei" "Pk lev dB") - $(messen "$datei" "RMS lev dB") + $pegel")
+  if awk -v s="$spitze" -v d="$decke" 'BEGIN { exit !(s > d) }'; then
+    pegel=$(rechne "$pegel - ($spitze - $decke)")
+  fi
+done
+if [[ $pegel != "$(rechne "$ziel_rms")" ]]; then
+  echo "Pegel auf $pegel dBFS gesenkt, damit keine Spitze über $decke dBFS steigt" >&2
+fi
+
+for name in "${namen[@]}"; do
+  datei="$tmp/fertig/$name.wav"
+  verstaerkung=$(rechne "$pegel - $(messen "$datei" "RMS lev dB")")
+  sx "$datei" -b 16 -e signed-integer "$ziel/$name.wav" gain "$verstaerkung"
+done
+
 # --- Checks ------------------------------------------------------------------
 
 # The game waits for the spoken sounds, so they must stay short.
 fehler=0
-for name in IchProbier WirSpielen Schneider Karo Herz Pik Kreuz Grand Buben Schellen Rot Gruen Eicheln \
-            flatsch Ding1 Ding2 Troet1 Troet2 Fehlbedient; do
+for name in "${namen[@]}"; do
   datei="$ziel/$name.wav"
   dauer=$(soxi -D "$datei")
   case $name in

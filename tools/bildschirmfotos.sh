@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Screenshots of the game for docs/bilder/: the table at several window sizes
+# and device pixel ratios, with each deck, and the dialogs. Runs the built game
+# (build/) on an Xvfb display of its own with a scratch settings folder.
+#   tools/bildschirmfotos.sh [ZIELORDNER]
+# Needs xvfb, xdotool and imagemagick (import), which the game itself does not.
+set -euo pipefail
+wurzel="$(cd "$(dirname "$0")/.." && pwd)"
+ziel="${1:-$wurzel/docs/bilder}"
+mkdir -p "$ziel"
+arbeit="$(mktemp -d)"
+trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$arbeit"' EXIT
+
+# One picture: screen size, window size, scale factor, extra settings lines,
+# keys to press after the start (xdotool key arguments, "-" for none), file name.
+foto() {
+  local schirm="$1" fenster="$2" faktor="$3" einstellungen="$4" tasten="$5" datei="$6"
+  local b="${fenster%x*}" h="${fenster#*x}"
+  mkdir -p "$arbeit/cfg/VERO-Tolvarin"
+  # Window keys in twips (15 per pixel); the window's client area fills them.
+  printf '[Settings]\nWillkommen=0\nAnimation=0\ntfmX=0\ntfmY=0\ntfmW=%d\ntfmH=%d\n%b\n' \
+    $((b * 15)) $((h * 15)) "$einstellungen" > "$arbeit/cfg/VERO-Tolvarin/VERO-Tolvarin.conf"
+  # A free display of its own: Xvfb names it once it is up.
+  rm -f "$arbeit/anzeige"
+  Xvfb -displayfd 3 -screen 0 "${schirm}x24" -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
+  local anzeige=":$(cat "$arbeit/anzeige")"
+  (cd "$wurzel/build" && DISPLAY="$anzeige" XDG_CONFIG_HOME="$arbeit/cfg" QT_SCALE_FACTOR="$faktor" \
+     exec ./vero-tolvarin >/dev/null 2>&1) &
+  local spiel=$!
+  sleep 4
+  if [ "$tasten" != "-" ]; then
+    # shellcheck disable=SC2086
+    DISPLAY="$anzeige" xdotool $tasten
+    sleep 2
+  fi
+  DISPLAY="$anzeige" import -window root "$ziel/$datei"
+  kill "$spiel" 2>/dev/null || true
+  wait "$spiel" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$arbeit/cfg"
+  echo "$datei"
+}
+
+# Anfang=2: the computer deals to itself, names trump and leads; the human is to act.
+foto 800x600   800x578   1 'Anfang=2'                   -                   tisch_800x600.png
+foto 1000x750  1000x728  1 'Anfang=2'                   -                   tisch_1000x750.png
+foto 1920x1080 1920x1058 1 'Anfang=2'                   -                   tisch_1920x1080.png
+foto 2000x1500 1000x728  2 'Anfang=2'                   -                   tisch_faktor2.png
+foto 1000x750  1000x728  1 'Anfang=2\nKartensatz=2'     -                   tisch_deutsch.png
+foto 1000x750  1000x728  1 'Anfang=1'                   -                   dialog_trumpfwahl.png
+foto 1000x750  1000x728  1 'Anfang=2'                   'key ctrl+o'        dialog_optionen.png
+foto 1000x750  1000x728  1 'Anfang=2\nTastatur=-1'      'key ctrl+k'        tisch_vorschlag.png
