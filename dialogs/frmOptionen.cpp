@@ -2,11 +2,14 @@
 
 #include "EinstellungenLaden.h"
 #include "Fenster.h"
+#include "Kartenseite.h"
+#include "System.h"
 #include "Tischzustand.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +20,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -28,7 +32,7 @@ namespace {
 constexpr int NAME_LAENGE = 13;
 constexpr int PUNKTE_LAENGE = 6;
 
-const char* const TAB_TEXTE[] = {"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung"};
+const char* const TAB_TEXTE[] = {"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung", "&Karten"};
 const char* const AUSSPIELER[] = {"Mensch", "Computer", "Zufällig bestimmen"};
 const char* const TEXT_KEIN_AUDIO = "Kein Audioausgang gefunden";
 const char* const TIPP_KEIN_AUDIO =
@@ -66,9 +70,6 @@ const Beschriftung BESCHRIFTUNGEN[] = {
     {"chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich"},
     {"chkRemis", "Remis zulässig", "Unentschieden (60:60 Augen)"},
 
-    {"Frame5", "&Kartensatz", ""},
-    {"optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz"},
-    {"optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln"},
     {"chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen"},
     {"chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesamten Spiels auch über Tastatur möglich"},
     {"chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche"},
@@ -76,6 +77,12 @@ const Beschriftung BESCHRIFTUNGEN[] = {
     {"chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen"},
     {"Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen"},
     {"sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen"},
+
+    {"Frame5", "Karten&satz", ""},
+    {"optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz"},
+    {"optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln"},
+    {"Frame6", "&Rückseite", ""},
+    {"optRuecksZufall", "Zu&fällig", "Jedes Spiel mit einer anderen, zufällig gezogenen Rückseite"},
 
     {"Command3", "OK", "Änderungen übernehmen und Fenster schließen"},
     {"Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen"},
@@ -136,6 +143,13 @@ struct Sanduhr {
 }  // namespace
 
 frmOptionen::frmOptionen(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
+    : frmOptionen(tisch, speicher,
+                  Kartendecks::Finden(Kartendecks::Orte(QDir::currentPath(), QString::fromStdString(SystemVerzeichnis()))),
+                  parent)
+{
+}
+
+frmOptionen::frmOptionen(Tischzustand& tisch, Speicher& speicher, const QList<Kartendeck>& decks, QWidget* parent)
     : FesterDialog(parent), t(tisch), speicher_(speicher)
 {
     setObjectName(QStringLiteral("frmOptionen"));
@@ -148,6 +162,12 @@ frmOptionen::frmOptionen(Tischzustand& tisch, Speicher& speicher, QWidget* paren
     TabStrip1_->addTab(AllgemeinAnlegen(), QString::fromUtf8(TAB_TEXTE[0]));
     TabStrip1_->addTab(AbrechnungAnlegen(), QString::fromUtf8(TAB_TEXTE[1]));
     TabStrip1_->addTab(OberflaecheAnlegen(), QString::fromUtf8(TAB_TEXTE[2]));
+    karten_ = new Kartenseite(decks);
+    frarahmen_[4] = karten_;
+    TabStrip1_->addTab(karten_, QString::fromUtf8(TAB_TEXTE[3]));
+    // The design's width holds three tabs; the fourth widens the dialog as far
+    // as the tabs need, so that every tab shows without scrolling the strip.
+    setFixedSize(std::max(width(), TabStrip1_->tabBar()->sizeHint().width() + 2 * 8 + 8), height());
 
     Command3_ = Anlegen<QPushButton>(this, "Command3");
     Command3_->setDefault(true);
@@ -323,13 +343,6 @@ QWidget* frmOptionen::OberflaecheAnlegen()
 {
     auto* seite = Anlegen<QFrame>(nullptr, "frarahmen3");
     frarahmen_[3] = seite;
-    Frame_[5] = Anlegen<QGroupBox>(seite, "Frame5");
-    for (int i = 1; i <= 2; ++i)
-        optKartensatz_[i] = Anlegen<QRadioButton>(Frame_[5], QStringLiteral("optKartensatz%1").arg(i));
-    auto* kartensatz = new QHBoxLayout(Frame_[5]);
-    kartensatz->addWidget(optKartensatz_[1], 1);
-    kartensatz->addWidget(optKartensatz_[2], 1);
-
     chkAugen_ = Anlegen<QCheckBox>(seite, "chkAugen");
     chkTastatur_ = Anlegen<QCheckBox>(seite, "chkTastatur");
     chkBoxen_ = Anlegen<QCheckBox>(seite, "chkBoxen");
@@ -354,8 +367,6 @@ QWidget* frmOptionen::OberflaecheAnlegen()
     auto* layout = new QVBoxLayout(seite);
     layout->setContentsMargins(12, 8, 12, 6);
     layout->setSpacing(4);
-    layout->addWidget(Frame_[5]);
-    layout->addSpacing(2);
     for (QCheckBox* box : {chkAugen_, chkTastatur_, chkBoxen_, chkWillkommen_, chkAnimation_})
         layout->addWidget(box);
     layout->addLayout(tempo);
@@ -369,7 +380,7 @@ void frmOptionen::EreignisseVerbinden()
     for (int i = 1; i <= 2; ++i)
         connect(txtName_[i], &QLineEdit::textChanged, this, &frmOptionen::AenderungMerken);
     connect(comAusspieler_, &QComboBox::currentIndexChanged, this, &frmOptionen::AenderungMerken);
-    for (QRadioButton* option : {optSpielstaerke_[1], optSpielstaerke_[2], optKartensatz_[1], optKartensatz_[2]})
+    for (QRadioButton* option : {optSpielstaerke_[1], optSpielstaerke_[2]})
         connect(option, &QRadioButton::toggled, this, [this](bool an) {
             if (an)
                 AenderungMerken();
@@ -383,6 +394,7 @@ void frmOptionen::EreignisseVerbinden()
     connect(txtPunkte_, &QLineEdit::textChanged, this, &frmOptionen::AenderungMerken);
     txtPunkte_->installEventFilter(this);
     connect(sldTempo_, &QSlider::valueChanged, this, &frmOptionen::AenderungMerken);
+    connect(karten_, &Kartenseite::Geaendert, this, &frmOptionen::AenderungMerken);
 
     connect(Command3_, &QPushButton::clicked, this, &frmOptionen::OKClick);
     connect(Command2_, &QPushButton::clicked, this, &QDialog::reject);
@@ -413,7 +425,7 @@ void frmOptionen::OptionenAnzeigen()
     PunkteZuletzt = e.Punkte;
     txtPunkte_->setText(QString::number(e.Punkte));
     sldTempo_->setValue(10 - e.Animationstempo);
-    optKartensatz_[e.Kartensatz == 2 ? 2 : 1]->setChecked(true);
+    karten_->Anzeigen(e);
 }
 
 void frmOptionen::OptionenUebernehmen()
@@ -438,7 +450,7 @@ void frmOptionen::OptionenUebernehmen()
     e.Willkommen = chkWillkommen_->isChecked();
     e.Animationstempo = static_cast<std::int16_t>(10 - sldTempo_->value());
     e.Punkte = PunkteLesen(txtPunkte_->text()).value_or(PunkteZuletzt);
-    e.Kartensatz = optKartensatz_[2]->isChecked() ? 2 : 1;
+    karten_->Uebernehmen(e);
 }
 
 void frmOptionen::AenderungMerken()
@@ -467,8 +479,11 @@ void frmOptionen::TabStripClick()
     case 1:
         txtPunkte_->setFocus();
         break;
+    case 2:
+        chkAugen_->setFocus();
+        break;
     default:
-        optKartensatz_[optKartensatz_[2]->isChecked() ? 2 : 1]->setFocus();
+        karten_->GewaehlterDeck()->setFocus();
         break;
     }
 }

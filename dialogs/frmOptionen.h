@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FesterDialog.h"
+#include "Kartendecks.h"
 
 #include <cstdint>
 
@@ -14,6 +15,7 @@ class QRadioButton;
 class QSlider;
 class QTabWidget;
 class QWidget;
+class Kartenseite;
 class Speicher;
 struct Tischzustand;
 
@@ -21,12 +23,16 @@ struct Tischzustand;
 // controls into the options and saves them, but only after a change;
 // Abbrechen and the window's close leave the options untouched; Widerrufen
 // puts the controls back to the current options. The points field is edited
-// freely and checked when the focus leaves it and on OK.
+// freely and checked when the focus leaves it and on OK. The fourth tab
+// chooses the deck and the card back.
 class frmOptionen : public FesterDialog {
     Q_OBJECT
 
 public:
+    // With the decks found beside the program or in the system directory.
     frmOptionen(Tischzustand& t, Speicher& speicher, QWidget* parent = nullptr);
+    // With the decks of Kartendecks::Finden.
+    frmOptionen(Tischzustand& t, Speicher& speicher, const QList<Kartendeck>& decks, QWidget* parent = nullptr);
 
     // True once any control changed since the dialog opened.
     bool Geaendert() const { return OptionenGeaendert; }
@@ -67,7 +73,7 @@ private:
     std::int32_t PunkteZuletzt = 0;  // the last value the points field took
 
     QTabWidget* TabStrip1_ = nullptr;
-    QWidget* frarahmen_[4] = {};
+    QWidget* frarahmen_[5] = {};
     QLabel* labName_[4] = {};
     QLineEdit* txtName_[3] = {};
     QComboBox* comAusspieler_ = nullptr;
@@ -85,7 +91,7 @@ private:
     QCheckBox* chkSkat_ = nullptr;
     QCheckBox* chkGrandErlaubt_ = nullptr;
     QCheckBox* chkRemis_ = nullptr;
-    QRadioButton* optKartensatz_[3] = {};
+    Kartenseite* karten_ = nullptr;  // frarahmen4
     QCheckBox* chkAugen_ = nullptr;
     QCheckBox* chkTastatur_ = nullptr;
     QCheckBox* chkBoxen_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The options of the game, one variable per settings key, with the defaults of
 // an empty store. Flags are bool here; the store writes them as "-1" and "0".
@@ -26,6 +27,7 @@ struct Einstellungen {
     bool Tastatur = false;
     std::int16_t Kartensatz = 1;        // 1 French, 2 German deck
     bool Willkommen = true;             // start screen after program start
+    std::string Kartendeck;             // id of a further deck; empty: the deck of Kartensatz
 
     // Not a key: set by the loader when the machine has no sound output and
     // Sprache is off for the run. It holds the stored Sprache, which a save

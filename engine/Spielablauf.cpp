@@ -83,6 +83,7 @@ void Spielablauf::StartVorbereiten()
 {
     t.PartieStatus = 3;
     KartensatzGeladen = t.Einst.Kartensatz;
+    KartendeckGeladen = t.Einst.Kartendeck;
     t.StichNrBeiAbbruch = 16;
     t.FortsetzenModus = false;
 }
@@ -173,8 +174,9 @@ void Spielablauf::NeuesSpiel()
     TitelAktualisieren();
 
     // 5. A deck chosen in the options shows from this game on.
-    if (t.Einst.Kartensatz != KartensatzGeladen) {
+    if (t.Einst.Kartensatz != KartensatzGeladen || t.Einst.Kartendeck != KartendeckGeladen) {
         KartensatzGeladen = t.Einst.Kartensatz;
+        KartendeckGeladen = t.Einst.Kartendeck;
         bs.KartenbilderLaden();
     }
 

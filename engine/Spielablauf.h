@@ -86,6 +86,7 @@ public:
     const Befehlszustand& Befehle() const { return befehle_; }
 
     int KartensatzGeladen = 1;      // the deck whose faces were last loaded
+    std::string KartendeckGeladen;  // and the further deck among them, if any
     bool BeendenBestaetigt = false; // quitting was confirmed in the match result
     bool Beendet = false;           // the quit command ran; the flow stops
 

@@ -73,6 +73,18 @@ std::string NameOption(const Speicher& s, const char* schluessel, const char* st
     return text ? AufZeichenKuerzen(*text, NAME_MAX_ZEICHEN) : standard;
 }
 
+// The id of a further deck as the program writes it; anything else means none.
+std::string DeckOption(const Speicher& s, const char* schluessel)
+{
+    const auto text = s.Lesen(schluessel);
+    if (!text || text->empty() || text->size() > 40 || text->front() == '-')
+        return {};
+    for (const char z : *text)
+        if (!((z >= 'a' && z <= 'z') || (z >= '0' && z <= '9') || z == '-'))
+            return {};
+    return *text;
+}
+
 std::string Flag(bool wert) { return wert ? "-1" : "0"; }
 std::string Boole(bool wert) { return wert ? "true" : "false"; }
 std::string Zahl(int wert) { return std::to_string(wert); }
@@ -134,6 +146,7 @@ void EinstellungenLaden(Tischzustand& t, const Speicher& s, const Wiedergabegera
     e.Tastatur = FlagOption(s, "Tastatur", standard.Tastatur);
     e.Kartensatz = GanzzahlOption(s, "Kartensatz", standard.Kartensatz, 1, 2);
     e.Willkommen = FlagOption(s, "Willkommen", standard.Willkommen);
+    e.Kartendeck = DeckOption(s, "Kartendeck");
 
     // 7. Without a sound output speech is off for this run; the stored value is kept for saving.
     e.SpracheGespeichert.reset();
@@ -169,6 +182,7 @@ void EinstellungenSpeichern(const Tischzustand& t, Speicher& s)
     s.Schreiben("Willkommen", Flag(e.Willkommen));
     s.Schreiben("RuecksZufall", Boole(e.RuecksZufall));
     s.Schreiben("Rueckseite", Zahl(e.Rueckseite));
+    s.Schreiben("Kartendeck", e.Kartendeck);
 }
 
 Fensterposition FensterpositionLesen(const Speicher& s)

@@ -1,6 +1,7 @@
 #include "Kartenbilder.h"
 
 #include "Kartenbild.h"
+#include "Kartendecks.h"
 #include "Kartenzeichnung.h"
 #include "Tischzustand.h"
 
@@ -85,7 +86,7 @@ QImage SchlichteKarte(int karte, QSize pixel)
 }  // namespace
 
 // What pictures are drawn from: the face files and vector faces of both decks
-// and the built-in backs, each read when first needed. The window system's
+// and of a further deck, and the built-in backs, each read when first needed. The window system's
 // thread has one set, the thread that draws ahead another, since a renderer
 // serves one thread at a time.
 struct Kartenbilder::Quellen {
@@ -97,7 +98,7 @@ struct Kartenbilder::Quellen {
         std::unique_ptr<QSvgRenderer> vektor;
         bool vektorGelesen = false;
     };
-    Deck decks[3];
+    Deck decks[4];  // 1 French, 2 German, 3 a further deck (vector faces only)
     std::unique_ptr<QSvgRenderer> ruecken[9];
 
     const QImage& Streifen(int satz)
@@ -105,7 +106,7 @@ struct Kartenbilder::Quellen {
         Deck& deck = decks[satz];
         if (!deck.streifenGelesen) {
             deck.streifenGelesen = true;
-            if (deck.vorhanden && deck.streifen.load(deck.datei) &&
+            if (deck.vorhanden && !deck.datei.isEmpty() && deck.streifen.load(deck.datei) &&
                 (deck.streifen.width() < SPALTEN * Breite || deck.streifen.height() < ZEILEN * Hoehe))
                 deck.streifen = QImage();
         }
@@ -136,7 +137,7 @@ struct Kartenbilder::Quellen {
 
     QImage Gesicht(int karte, int satz, QSize groesse, QSize pixel)
     {
-        if (karte < 1 || karte > 32 || satz < 1 || satz > 2 || !decks[satz].vorhanden)
+        if (karte < 1 || karte > 32 || satz < 1 || satz > Zusatzdeck || !decks[satz].vorhanden)
             return SchlichteKarte(qBound(1, karte, 32), pixel);
         const int zelle = karte - 1;
         const QImage& streifen = Streifen(satz);
@@ -264,6 +265,34 @@ bool Kartenbilder::Laden(Tischzustand& t, const QString& arbeitsverzeichnis, con
         quellen_->decks[satz].vektordatei = Vektordatei[satz];
         quellen_->decks[satz].vorhanden = KartensatzVorhanden[satz];
     }
+    // 9. A further deck: its vector faces, listed in the folder of the decks.
+    //    It is French-suited, so trump names and symbols are the French ones.
+    //    Without its faces the deck of Kartensatz is used.
+    const QString zusatzVorher = Vektordatei[Zusatzdeck];
+    Vektordatei[Zusatzdeck].clear();
+    KartensatzVorhanden[Zusatzdeck] = false;
+    vierfarbig_ = false;
+    if (!t.Einst.Kartendeck.empty()) {
+        const QString kennung = QString::fromStdString(t.Einst.Kartendeck);
+        for (const Kartendeck& deck : Kartendecks::Finden(Kartendecks::Orte(arbeitsverzeichnis, systemverzeichnis)))
+            if (deck.kennung == kennung)
+                Vektordatei[Zusatzdeck] = deck.quelle;
+        if (Vektordatei[Zusatzdeck].isEmpty()) {
+            t.Einst.Kartendeck.clear();
+        } else {
+            KartensatzVorhanden[Zusatzdeck] = true;
+            t.Einst.Kartensatz = 1;
+            satz_ = Zusatzdeck;
+            vierfarbig_ = kennung == QLatin1String(Kartendecks::Vierfarbig);
+        }
+    }
+    if (Vektordatei[Zusatzdeck] != zusatzVorher) {
+        quellen_->decks[Zusatzdeck] = Quellen::Deck();
+        cache_.clear();
+    }
+    quellen_->decks[Zusatzdeck].datei.clear();
+    quellen_->decks[Zusatzdeck].vektordatei = Vektordatei[Zusatzdeck];
+    quellen_->decks[Zusatzdeck].vorhanden = KartensatzVorhanden[Zusatzdeck];
     // 6. Neither deck found: the caller shows the message.
     return KartensatzVorhanden[1] || KartensatzVorhanden[2];
 }
@@ -309,12 +338,12 @@ void Kartenbilder::Vorzeichnen(const std::vector<::Bild>& motive, int satz, QSiz
         QString datei, vektordatei;
         bool vorhanden = false;
     };
-    std::array<Dateien, 3> dateien{};
-    for (int s : {1, 2})
+    std::array<Dateien, 4> dateien{};
+    for (int s : {1, 2, Zusatzdeck})
         dateien[s] = {Kartendatei[s], Vektordatei[s], KartensatzVorhanden[s]};
     vorzeichner_ = std::thread([this, dateien] {
         Quellen quellen;
-        for (int s : {1, 2}) {
+        for (int s : {1, 2, Zusatzdeck}) {
             quellen.decks[s].datei = dateien[s].datei;
             quellen.decks[s].vektordatei = dateien[s].vektordatei;
             quellen.decks[s].vorhanden = dateien[s].vorhanden;
@@ -366,6 +395,9 @@ QPixmap Kartenbilder::Leer() const { return Karte(::Bild::LeererPlatz(), satz_, 
 
 QPixmap Kartenbilder::Trumpfsymbol(int i, int groesse) const
 {
+    // The four-colour deck's Karo and Pik in its own colours.
+    if (vierfarbig_ && (i == 1 || i == 3))
+        return Bild(QStringLiteral(":/bilder/trumpf%1_vierfarbig.svg").arg(i), QSize(groesse, groesse));
     return Bild(QStringLiteral(":/bilder/trumpf%1.svg").arg(i), QSize(groesse, groesse));
 }
 

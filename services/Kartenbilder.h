@@ -34,6 +34,8 @@ public:
     // The card of the design, in layout units.
     static constexpr int Breite = 92;
     static constexpr int Hoehe = 136;
+    // The deck number of a further deck (setting "Kartendeck"), beside 1 and 2.
+    static constexpr int Zusatzdeck = 3;
 
     Kartenbilder();
     ~Kartenbilder();
@@ -42,13 +44,14 @@ public:
     // directory) and chooses the deck of Kartensatz, switching to the other
     // deck when the chosen one is missing. A file whose header does not
     // promise a whole strip, or that is shorter than its header says, counts
-    // as missing. Gives false when neither deck was found; the caller then
-    // reports it. The pictures themselves are read when a card is first drawn.
+    // as missing. A further deck named by Kartendeck is used instead when its
+    // vector faces are found. Gives false when neither deck was found; the caller
+    // then reports it. The pictures themselves are read when a card is first drawn.
     bool Laden(Tischzustand& t, const QString& arbeitsverzeichnis, const QString& systemverzeichnis);
 
-    QString Kartendatei[3];  // index 1 French, 2 German; empty when not found
-    QString Vektordatei[3];  // the vector faces of each deck; empty when not found
-    bool KartensatzVorhanden[3] = {false, false, false};
+    QString Kartendatei[4];  // index 1 French, 2 German; empty when not found
+    QString Vektordatei[4];  // the vector faces of each deck, 3 a further deck; empty when not found
+    bool KartensatzVorhanden[4] = {false, false, false, false};
     // The deck chosen by the last Laden.
     int Satz() const { return satz_; }
 
@@ -91,6 +94,7 @@ private:
     void Vorzeichner() const;
 
     int satz_ = 1;
+    bool vierfarbig_ = false;  // the further deck is the French one in four colours
     // What the window system's thread draws from: the decks' files, read when first needed.
     std::unique_ptr<Quellen> quellen_;
     mutable QCache<quint64, QPixmap> cache_;

@@ -5,6 +5,7 @@
 #include "Fenster.h"
 #include "Flugbahn.h"
 #include "KartenAnsicht.h"
+#include "Kartendecks.h"
 #include "Klangspieler.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
@@ -551,7 +552,7 @@ void TischFenster::SkalaSetzen(double skala)
     }
     for (int p = 1; p <= 2; ++p) {
         imgPack_[p]->setFixedSize(Runden((p == 1 ? 96 : 93) * skala), Runden((p == 1 ? 140 : 137) * skala));
-        imgPack_[p]->Setzen(Pixmap(Bild::Ruecken(1)), kartengroesse_, skala);
+        imgPack_[p]->Setzen(Pixmap(Bild::Ruecken(t.Einst.Rueckseite)), kartengroesse_, skala);
     }
     tiprahmen_->staerke = 2 * skala;
     statuszeile_->Skalieren(skala);
@@ -656,8 +657,8 @@ void TischFenster::AblageAuffrischen(int spieler) { ausgespielte_[spieler]->Auff
 
 void TischFenster::PackZeigen(int pack, int spieler)
 {
-    // Back 1 on the pack, drawn at its first paint.
-    imgPack_[pack]->Setzen(Pixmap(Bild::Ruecken(1)), kartengroesse_, skala_);
+    // The pack is made of the back of this game, drawn at its first paint.
+    imgPack_[pack]->Setzen(Pixmap(Bild::Ruecken(t.Einst.Rueckseite)), kartengroesse_, skala_);
     imgPack_[pack]->move(ausgespielte_[spieler]->pos());
     imgPack_[pack]->show();
     imgPack_[pack]->raise();
@@ -1083,11 +1084,25 @@ void TischFenster::LetzterStich(const Stichanzeige& stich)
 void TischFenster::OptionenZeigen()
 {
     // 1. A changed deck shows from the next game on.
-    if (ablauf_)
+    if (ablauf_) {
         ablauf_->KartensatzGeladen = t.Einst.Kartensatz;
-    frmOptionen dialog(t, speicher_, this);
+        ablauf_->KartendeckGeladen = t.Einst.Kartendeck;
+    }
+    const int rueckseite = t.Einst.Rueckseite;
+    frmOptionen dialog(t, speicher_, Kartendecks::Finden(Kartendecks::Orte(QDir::currentPath(), SystemOrdner)), this);
     dialog.exec();
-    // 2. What can change at once on the table.
+    // 2. What can change at once on the table; a new back shows at once on
+    //    every covered card, on the piles and on the pack, so that one game never shows two.
+    if (t.Einst.Rueckseite != rueckseite) {
+        const Kartenbild ruecken = Pixmap(Bild::Ruecken(t.Einst.Rueckseite));
+        for (KartenAnsicht* ansicht : Kartenansichten())
+            if (ansicht->Bild().Gesetzt() && ansicht->Bild().Motiv().art == Bild::Art::Rueckseite)
+                ansicht->SetzeBild(ruecken);
+        for (int k = 1; k <= 2; ++k) {
+            stichstapel_[k]->Setzen(stichstapel_[k]->Stiche(), ruecken);
+            imgPack_[k]->Setzen(ruecken, kartengroesse_, skala_);
+        }
+    }
     Spielername(MENSCH, t.Spielername[MENSCH]);
     Spielername(COMPUTER, t.Spielername[COMPUTER]);
     if (ablauf_)

@@ -147,6 +147,7 @@ void EinstellungenTest::hinUndZurueck()
     e.Tastatur = true;
     e.Kartensatz = 2;
     e.Willkommen = false;
+    e.Kartendeck = "nicu-white";
     {
         Einstellungsspeicher speicher(datei);
         EinstellungenSpeichern(vorher, speicher);
@@ -168,13 +169,15 @@ void EinstellungenTest::schreibreihenfolge()
     const std::vector<std::string> erwartet{
         "Spieler1", "Spieler2", "Anfang", "Staerke", "Punkte", "Ton", "Sprache", "Schneider",
         "Schwarz", "Remis", "Skatregeln", "SoPuGrand", "Grand", "OK", "Augen", "Tastatur",
-        "Kartensatz", "Animation", "Animationstempo", "Willkommen", "RuecksZufall", "Rueckseite"};
+        "Kartensatz", "Animation", "Animationstempo", "Willkommen", "RuecksZufall", "Rueckseite", "Kartendeck"};
     QVERIFY(speicher.Schreibfolge() == erwartet);
     QCOMPARE(*speicher.Lesen("Ton"), std::string("-1"));
     QCOMPARE(*speicher.Lesen("Skatregeln"), std::string("0"));
     QCOMPARE(*speicher.Lesen("Animation"), std::string("true"));
     QCOMPARE(*speicher.Lesen("RuecksZufall"), std::string("false"));
     QCOMPARE(*speicher.Lesen("Punkte"), std::string("30"));
+    // No further deck: the deck of Kartensatz.
+    QCOMPARE(*speicher.Lesen("Kartendeck"), std::string());
 }
 
 void EinstellungenTest::schlechteWerte_data()
@@ -199,6 +202,12 @@ void EinstellungenTest::schlechteWerte_data()
     QTest::newRow("Skatregeln ja") << "Skatregeln" << "ja";
     QTest::newRow("Animation vielleicht") << "Animation" << "vielleicht";
     QTest::newRow("RuecksZufall 2") << "RuecksZufall" << "2";
+    // A deck id is what the generator makes of a folder name, nothing that leaves its folder.
+    QTest::newRow("Kartendeck gross") << "Kartendeck" << "Dondorf";
+    QTest::newRow("Kartendeck Pfad") << "Kartendeck" << "../dondorf";
+    QTest::newRow("Kartendeck Leerzeichen") << "Kartendeck" << "nicu white";
+    QTest::newRow("Kartendeck Strich vorn") << "Kartendeck" << "-dondorf";
+    QTest::newRow("Kartendeck 41 Zeichen") << "Kartendeck" << QString(41, u'a');
 }
 
 void EinstellungenTest::schlechteWerte()
@@ -223,7 +232,8 @@ void EinstellungenTest::lesenSchreibtNichts()
         for (const char* schluessel : {"Anfang", "Staerke", "Punkte", "RuecksZufall", "Ton", "Sprache",
                                        "Animation", "Animationstempo", "Schneider", "Schwarz", "Remis",
                                        "Skatregeln", "SoPuGrand", "Grand", "Rueckseite", "OK", "Augen",
-                                       "Tastatur", "Kartensatz", "Willkommen", "tfmX", "tfmY", "tfmW", "tfmH"})
+                                       "Tastatur", "Kartensatz", "Willkommen", "Kartendeck", "tfmX", "tfmY",
+                                       "tfmW", "tfmH"})
             roh.setValue(QString::fromLatin1(schluessel), QStringLiteral("\x01\xff<b>x</b>"));
         roh.setValue(QStringLiteral("Spieler1"), langerName);
         roh.setValue(QStringLiteral("Spieler2"), QStringLiteral("ÄÖÜäöüßÄÖÜäöüßÄÖÜ"));

@@ -179,9 +179,6 @@ void OptionenStartTest::beschriftungen_data()
     zeile("Frame4", "Spi&elregeln:");
     zeile("chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich");
     zeile("chkRemis", "Remis zulässig", "Unentschieden (60:60 Augen)");
-    zeile("Frame5", "&Kartensatz");
-    zeile("optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz");
-    zeile("optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln");
     zeile("chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen");
     zeile("chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesamten Spiels auch über Tastatur möglich");
     zeile("chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche");
@@ -189,6 +186,11 @@ void OptionenStartTest::beschriftungen_data()
     zeile("chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen");
     zeile("Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen");
     zeile("sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen");
+    zeile("Frame5", "Karten&satz");
+    zeile("optKartensatz1", "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz");
+    zeile("optKartensatz2", "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln");
+    zeile("Frame6", "&Rückseite");
+    zeile("optRuecksZufall", "Zu&fällig", "Jedes Spiel mit einer anderen, zufällig gezogenen Rückseite");
     zeile("Command3", "OK", "Änderungen übernehmen und Fenster schließen");
     zeile("Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen");
     zeile("cmdWiderrufen", "Widerrufen", "Änderungen rückgängig machen");
@@ -268,7 +270,9 @@ void OptionenStartTest::optionenFenster()
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("VERO-Tolvarin - Optionen"));
-    QCOMPARE(dlg.size(), QSize(360, 325));
+    // The design's height; as wide as the design or as the four tabs need.
+    QCOMPARE(dlg.height(), 325);
+    QVERIFY(dlg.width() >= 360);
     QCOMPARE(dlg.font().family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(dlg.font().pointSizeF(), 8.25);
     QCOMPARE(Kind<QLineEdit>(dlg, "txtName1")->maxLength(), 13);
@@ -293,15 +297,18 @@ void OptionenStartTest::optionenFenster()
     }
 
     auto* tabs = Kind<QTabWidget>(dlg, "TabStrip1");
-    const QStringList reiter{"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung"};
-    const QStringList fokus{"txtName2", "txtPunkte", "optKartensatz2"};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList reiter{"&Allgemein", "A&brechnung", "&Oberfläche/Bedienung", "&Karten"};
+    QCOMPARE(tabs->count(), 4);
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(tabs->tabText(i), reiter[i]);
         QCOMPARE(tabs->widget(i)->objectName(), QStringLiteral("frarahmen%1").arg(i + 1));
     }
     QStringList gefunden;
     const int ergebnis = Ausfuehren(dlg, [&] {
-        for (int i : {0, 1, 2, 0}) {
+        // Every tab shows in the strip, none scrolled away.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(i)));
+        for (int i : {0, 1, 2, 3, 0}) {
             tabs->setCurrentIndex(i);
             QVERIFY(tabs->widget(i)->isVisible());
             if (dlg.focusWidget())
@@ -310,7 +317,7 @@ void OptionenStartTest::optionenFenster()
         Knopf(dlg, "Command2")->click();
     });
     QCOMPARE(ergebnis, int(QDialog::Rejected));
-    QCOMPARE(gefunden, (QStringList{"txtName2", "txtPunkte", "optKartensatz2", "txtName2"}));
+    QCOMPARE(gefunden, (QStringList{"txtName2", "txtPunkte", "chkAugen", "optKartensatz2", "txtName2"}));
     QVERIFY(!dlg.Geaendert());
 }
 
@@ -363,7 +370,7 @@ void OptionenStartTest::anzeigenUndUebernehmen()
     QVERIFY(t.Einst == erwartet);
     QCOMPARE(t.Spielername[MENSCH], std::string("Eine sehr lan"));
     QCOMPARE(t.Spielername[COMPUTER], std::string("Kiebitz"));
-    QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(23));
     QCOMPARE(s.Werte().at("Spieler1"), std::string("Eine sehr lan"));
     QCOMPARE(s.Werte().at("Punkte"), std::string("999999"));
     QCOMPARE(s.Werte().at("Animation"), std::string("false"));
@@ -606,7 +613,7 @@ void OptionenStartTest::spracheOhneAudio()
     });
     QCOMPARE(ergebnis, int(QDialog::Accepted));
     QCOMPARE(t.Einst.Augen, !klicks.contains(QStringLiteral("chkAugen")));
-    QCOMPARE(s.Schreibfolge().size(), std::size_t(1 + 22));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(1 + 23));
     QCOMPARE(QString::fromStdString(s.Werte().at("Sprache")), gespeichert);
 }
 
@@ -624,7 +631,7 @@ void OptionenStartTest::nurStaerke()
     QCOMPARE(ergebnis, int(QDialog::Accepted));
     QVERIFY(t.Einst == erwartet);
     QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
-    QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(23));
     QCOMPARE(s.Schreibfolge().front(), std::string("Spieler1"));
     QCOMPARE(s.Werte().at("Staerke"), std::string("1"));
 }
@@ -663,7 +670,7 @@ void OptionenStartTest::widerrufen()
     QCOMPARE(ergebnis, int(QDialog::Accepted));
     QVERIFY(t.Einst == vorher);
     QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
-    QCOMPARE(s.Schreibfolge().size(), std::size_t(22));
+    QCOMPARE(s.Schreibfolge().size(), std::size_t(23));
     QCOMPARE(s.Werte().at("Punkte"), std::string("45"));
 }
 
@@ -922,7 +929,7 @@ void OptionenStartTest::willkommen()
         });
         QCOMPARE(t.Einst.Willkommen, nachher);
     }
-    QCOMPARE(s.Schreibfolge().size() - gespeicherteSchluessel, std::size_t(gespeichert ? 22 : 0));
+    QCOMPARE(s.Schreibfolge().size() - gespeicherteSchluessel, std::size_t(gespeichert ? 23 : 0));
     if (gespeichert) {
         QCOMPARE(s.Werte().at("Willkommen"), std::string(nachher ? "-1" : "0"));
     }

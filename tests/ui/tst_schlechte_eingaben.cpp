@@ -90,7 +90,7 @@ void SchlechteEingabenTest::muellImSpeicher()
                       QStringLiteral("VERO-Tolvarin"));
         for (const char* schluessel : {"Anfang", "Staerke", "Punkte", "RuecksZufall", "Ton", "Sprache", "Animation",
                                        "Animationstempo", "Schneider", "Schwarz", "Remis", "Skatregeln", "SoPuGrand",
-                                       "Grand", "Rueckseite", "OK", "Augen", "Tastatur", "Kartensatz", "tfmX",
+                                       "Grand", "Rueckseite", "OK", "Augen", "Tastatur", "Kartensatz", "Kartendeck", "tfmX",
                                        "tfmY", "tfmW", "tfmH", "Punkte1", "Punkte2", "SpielNr", "Vorhand"})
             roh.setValue(QStringLiteral("Settings/") + QLatin1String(schluessel), QStringLiteral("\x01<b>x</b>99999999999"));
         roh.setValue(QStringLiteral("Settings/Spieler1"), QString(5000, u'ä'));
