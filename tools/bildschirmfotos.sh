@@ -51,6 +51,7 @@ foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'                   -         
 foto 1920x1080 1920x1058 1 'Willkommen=0\nAnfang=2'                   -                   tisch_1920x1080.png
 foto 2000x1500 1000x728  2 'Willkommen=0\nAnfang=2'                   -                   tisch_ratio2.png
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nKartensatz=2'     -                   tisch_deutsch.png
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nKartendeck=vierfarbig' -             tisch_vierfarbig.png
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=1'                   -                   dialog_trumpfwahl.png
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'                   'key ctrl+o'        dialog_optionen.png
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nTastatur=-1'      'key ctrl+k'        tisch_vorschlag.png
