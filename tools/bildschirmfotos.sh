@@ -55,3 +55,8 @@ foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nKartendeck=vierfarbig' -    
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=1'                   -                   dialog_trumpfwahl.png
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'                   'key ctrl+o'        dialog_optionen.png
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nTastatur=-1'      'key ctrl+k'        tisch_vorschlag.png
+# The computer's trump announcement, waiting for its OK.
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nOK=-1'             -                   dialog_ansage.png
+# Auto-play to the end of the game: the interim result, then its last trick.
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'      'mousemove 950 650 click 1 key alt+a sleep 24'        dialog_abrechnung.png
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'      'mousemove 950 650 click 1 key alt+a sleep 24 key alt+l sleep 1' dialog_letzter_stich.png
