@@ -60,3 +60,5 @@ foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nOK=-1'             -        
 # Auto-play to the end of the game: the interim result, then its last trick.
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'      'mousemove 950 650 click 1 key alt+a sleep 24'        dialog_abrechnung.png
 foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2'      'mousemove 950 650 click 1 key alt+a sleep 24 key alt+l sleep 1' dialog_letzter_stich.png
+# A match to one point: the match result after the first game.
+foto 1000x750  1000x728  1 'Willkommen=0\nAnfang=2\nPunkte=1' 'mousemove 950 650 click 1 key alt+a sleep 24' dialog_partieende.png
