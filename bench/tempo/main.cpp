@@ -11,6 +11,7 @@
 // of its own in a scratch folder. Not a test: the figures depend on the machine.
 //
 //   vero-tolvarin-tempo [--tempi 1,4,9] [--spiele N] [--seed S]
+#include "Dialogantwort.h"
 #include "KartenAnsicht.h"
 #include "Programm.h"
 #include "Regeln.h"
@@ -76,7 +77,7 @@ protected:
         if (ereignis->type() == QEvent::Show) {
             if (tiefe_++ == 0)
                 seit_ = uhr_.nsecsElapsed();
-            QTimer::singleShot(0, dialog, [dialog] { Beantworten(dialog); });
+            QTimer::singleShot(0, dialog, [] { DialogBeantworten(); });
         } else if (ereignis->type() == QEvent::Hide && tiefe_ > 0) {
             if (--tiefe_ == 0)
                 offen += (uhr_.nsecsElapsed() - seit_) / 1e9;
@@ -85,24 +86,6 @@ protected:
     }
 
 private:
-    // The trump choice takes the suggestion; every other dialog its default button.
-    static void Beantworten(QDialog* dialog)
-    {
-        if (!dialog->isVisible())
-            return;
-        if (auto* vorschlag = dialog->findChild<QWidget*>(QStringLiteral("imgKnopf0"))) {
-            QTest::mouseClick(vorschlag, Qt::LeftButton);
-            if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
-                ok->click();
-            return;
-        }
-        for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
-            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
-                knopf->click();
-                return;
-            }
-    }
-
     const QElapsedTimer& uhr_;
     int tiefe_ = 0;
     qint64 seit_ = 0;

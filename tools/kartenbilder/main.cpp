@@ -15,6 +15,7 @@
 // of them, with paths relative to the list. A vector source holds only the
 // elements the game draws and what they refer to, so that the game reads it
 // quickly, and marks each card's area (see services/Kartenzeichnung.h).
+#include "../Gzip.h"
 #include "Kartenzeichnung.h"
 
 #include <QCommandLineParser>
@@ -30,7 +31,6 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
-#include <zlib.h>
 
 #include <array>
 #include <cstdio>
@@ -91,30 +91,6 @@ QString DeckPfad(const Kartendeck& deck)
     return pfad;
 }
 
-// The text of a file, unpacked when it is gzip-compressed.
-QByteArray Entpacken(const QString& pfad)
-{
-    QByteArray text;
-    gzFile datei = gzopen(QFile::encodeName(pfad).constData(), "rb");
-    if (!datei)
-        return text;
-    char puffer[1 << 16];
-    int gelesen = 0;
-    while ((gelesen = gzread(datei, puffer, sizeof puffer)) > 0)
-        text.append(puffer, gelesen);
-    const bool fehler = gelesen < 0;
-    gzclose(datei);
-    return fehler ? QByteArray() : text;
-}
-
-bool Packen(const QByteArray& text, const QString& pfad)
-{
-    gzFile datei = gzopen(QFile::encodeName(pfad).constData(), "wb9");
-    if (!datei)
-        return false;
-    const bool ganz = gzwrite(datei, text.constData(), static_cast<unsigned>(text.size())) == text.size();
-    return gzclose(datei) == Z_OK && ganz;
-}
 
 // The box of the mostly opaque pixels of an image.
 QRectF Deckend(const QImage& bild)
@@ -237,7 +213,7 @@ QByteArray KompakteQuelle(const Kartendeck& deck, const QStringList& elemente)
     if (pfad.isEmpty())
         return {};
     QDomDocument dokument;
-    const QByteArray text = Entpacken(pfad);
+    const QByteArray text = GzipLesen(pfad);
     if (text.isEmpty() || !dokument.setContent(text, false)) {
         Fehler(QStringLiteral("cannot read %1").arg(pfad));
         return {};
@@ -358,7 +334,7 @@ bool Speichern(const QImage& bild, const QString& pfad, const char* format)
 
 bool QuelleSpeichern(const QByteArray& quelle, const QString& pfad)
 {
-    if (quelle.isEmpty() || !Packen(quelle, pfad)) {
+    if (quelle.isEmpty() || !GzipSchreiben(quelle, pfad)) {
         Fehler(QStringLiteral("cannot write %1").arg(pfad));
         return false;
     }

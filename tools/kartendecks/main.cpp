@@ -12,6 +12,7 @@
 //                     KARTVEROGD.png for the two decks of the face files
 //   Kartendecks.txt   the list of the further decks, the four-colour deck first
 // CARDDECKS is the directory of the SVG decks (by default the installed one).
+#include "../Gzip.h"
 #include "Kartendecks.h"
 #include "Kartenzeichnung.h"
 
@@ -29,7 +30,6 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,33 +55,12 @@ const QStringList SchonVerwendet{QStringLiteral("svg-xskat-french"), QStringLite
 
 void Fehler(const QString& text) { std::fprintf(stderr, "vero-kartendecks: %s\n", qPrintable(text)); }
 
-// The text of a file, unpacked when it is gzip-compressed (gzread passes plain files through).
-QByteArray Lesen(const QString& pfad)
-{
-    QByteArray text;
-    gzFile datei = gzopen(QFile::encodeName(pfad).constData(), "rb");
-    if (!datei)
-        return text;
-    char puffer[1 << 16];
-    int gelesen = 0;
-    while ((gelesen = gzread(datei, puffer, sizeof puffer)) > 0)
-        text.append(puffer, gelesen);
-    const bool fehler = gelesen < 0;
-    gzclose(datei);
-    return fehler ? QByteArray() : text;
-}
-
 bool Packen(const QByteArray& text, const QString& pfad)
 {
-    gzFile datei = gzopen(QFile::encodeName(pfad).constData(), "wb9");
-    if (!datei)
-        return false;
-    const bool ganz = gzwrite(datei, text.constData(), static_cast<unsigned>(text.size())) == text.size();
-    if (gzclose(datei) != Z_OK || !ganz) {
-        Fehler(QStringLiteral("cannot write %1").arg(pfad));
-        return false;
-    }
-    return true;
+    if (GzipSchreiben(text, pfad))
+        return true;
+    Fehler(QStringLiteral("cannot write %1").arg(pfad));
+    return false;
 }
 
 // The card inside an element, in the coordinates of boundsOnElement: the box
@@ -327,7 +306,7 @@ QList<Deck> WeitereDecks(const QString& kartendecks)
         if (dateien.isEmpty() || !Kartendecks::GueltigeKennung(deck.kennung))
             continue;
         deck.name = DeckName(ordner);
-        deck.quelle = MitKartenflaechen(Lesen(ordner.filePath(dateien.constFirst())), unterordner);
+        deck.quelle = MitKartenflaechen(GzipLesen(ordner.filePath(dateien.constFirst())), unterordner);
         if (!deck.quelle.isEmpty())
             decks << deck;
     }
@@ -383,8 +362,8 @@ int main(int argc, char* argv[])
         ausgabe.remove(alt);
 
     // 1. Previews of the two decks of the face files.
-    const QByteArray franzoesisch = Lesen(argumente[0]);
-    const QByteArray deutsch = Lesen(argumente[1]);
+    const QByteArray franzoesisch = GzipLesen(argumente[0]);
+    const QByteArray deutsch = GzipLesen(argumente[1]);
     if (franzoesisch.isEmpty() || deutsch.isEmpty()) {
         Fehler(QStringLiteral("cannot read the vector faces %1, %2").arg(argumente[0], argumente[1]));
         return 1;
