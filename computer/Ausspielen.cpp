@@ -427,7 +427,7 @@ int Computerspieler::AugenFarbeSpielen()
             if (RestImSpiel[s] == 7 && t.Rangwert[z] != ZEHN)
                 karte = z;
             // Keep the Ass back for the 10 that he may hold.
-            if (t.Einst.Staerke == 2) {
+            if (RegelStaerke(t.Einst.Staerke) == PROFI) {
                 const int verteilung = VerdeckteVerteilung();
                 if (RestImSpiel[s] >= 5 && !KarteGefallen(ZEHN, s) &&
                     (KarteSuchen(t.Gegner, s, ZEHN) != KEINE || verteilung == 2 || verteilung == 4 ||

@@ -301,7 +301,7 @@ int Computerspieler::StechkarteWaehlen()
                 const int z = ZweithoechsteKarte(t.AmZug, T);
                 if (z == KEINE || 2 * t.Rangwert[z] == t.Rangwert[h]) {
                     f = h;
-                } else if (t.Einst.Staerke == 2 && RangSummeGegner[T] < t.Rangwert[z]) {
+                } else if (RegelStaerke(t.Einst.Staerke) == PROFI && RangSummeGegner[T] < t.Rangwert[z]) {
                     // z beats all his trumps too: keep it and trump with the third highest.
                     int u = KEINE;
                     {

@@ -144,7 +144,7 @@ int Computerspieler::TrumpfAusspielen()
     // 4. The opponent holds open trumps.
     // 4.1 A trump majority: one trump more is enough only at strength "Profi".
     if (AnzahlEigene[T] > AnzahlGegner[T] + 1
-        || (t.Einst.Staerke == 2 && AnzahlEigene[T] > AnzahlGegner[T])) {
+        || (RegelStaerke(t.Einst.Staerke) == PROFI && AnzahlEigene[T] > AnzahlGegner[T])) {
         if (IstVolle(AA) && W > 0)
             return W;
         if (RangSummeEigen[T] < RangSummeGegner[T] && AnzahlEigene[T] > AnzahlGegner[T]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fehleranzeige.h"
+#include "Kartenwahl.h"
 
 #include <string>
 
@@ -67,7 +68,7 @@ struct Partieabrechnung {
     Stichanzeige stich;
 };
 
-class Bildschirm : public Fehleranzeige {
+class Bildschirm : public Fehleranzeige, public Rechenzeit {
 public:
     // --- Card views of the table: karten(1..32) ---------------------------------
     virtual void KarteBild(int slot, const Bild& bild) = 0;

@@ -8,7 +8,7 @@
 // an empty store. Flags are bool here; the store writes them as "-1" and "0".
 struct Einstellungen {
     std::int16_t Anfang = 3;            // Vorhand of a match's first game: 1 Mensch, 2 Computer, 3 random
-    std::int16_t Staerke = 2;           // 1 Einsteiger, 2 Profi
+    std::int16_t Staerke = 2;           // 0 Anfänger, 1 Einsteiger, 2 Profi, 3 Meister
     std::int32_t Punkte = 30;           // points that end the match, 1..999999
     bool RuecksZufall = false;
     bool Ton = true;                    // sound effects
@@ -36,6 +36,19 @@ struct Einstellungen {
 
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
+
+// The computer's strengths as the store keeps them.
+inline constexpr int ANFAENGER = 0;
+inline constexpr int EINSTEIGER = 1;
+inline constexpr int PROFI = 2;
+inline constexpr int MEISTER = 3;
+
+// A stored strength: 0..3, anything else reads as Profi.
+constexpr int StaerkeGueltig(long wert) { return wert >= ANFAENGER && wert <= MEISTER ? static_cast<int>(wert) : PROFI; }
+
+// The strength the rule chains read: the beginner builds on Einsteiger, the
+// searching player falls back on Profi wherever rules decide (the human's cards).
+constexpr int RegelStaerke(int staerke) { return staerke >= PROFI ? PROFI : EINSTEIGER; }
 
 // Limits of the numeric options; a stored value outside them is not taken.
 inline constexpr std::int32_t PUNKTE_MIN = 1;

@@ -199,7 +199,7 @@ Tischzustand StellungAusText(const std::string& text)
     }
 
     Einstellungen& e = t.Einst;
-    e.Staerke = static_cast<std::int16_t>(leser.Zahl("Staerke", 1, 2, 2));
+    e.Staerke = static_cast<std::int16_t>(leser.Zahl("Staerke", 0, 3, 2));
     e.Grand = leser.Flag("Grand", true);
     e.Schneider = leser.Flag("Schneider", true);
     e.Schwarz = leser.Flag("Schwarz", true);

@@ -106,6 +106,7 @@ public:
     void KartenbilderLaden() override;
     void ProgrammBeenden() override;
     void ProgrammfehlerZeigen(int nummer) override;
+    int Nachdenken(const Rechnung& rechnung) override { return SofortRechnen().Nachdenken(rechnung); }
 
 private:
     void Notieren(std::string zeile);

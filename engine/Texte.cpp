@@ -33,3 +33,9 @@ const std::string& ZahlwortWaehlen(const Tischzustand& t, int n, bool mit)
         k = 14;
     return t.Zahlwort[k];
 }
+
+const char* Staerkename(int staerke)
+{
+    static constexpr std::array<const char*, 4> NAMEN{"Anfänger", "Einsteiger", "Profi", "Meister"};
+    return NAMEN[static_cast<std::size_t>(StaerkeGueltig(staerke))];
+}

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 Programm::Programm(std::unique_ptr<Wiedergabegeraete> geraete)
-    : fenster(tisch, bilder, speicher), computer(tisch, zufall, fenster),
+    : fenster(tisch, bilder, speicher), computer(tisch, zufall, fenster, fenster),
       ablauf(tisch, zufall, fenster, speicher, computer), geraete_(std::move(geraete))
 {
     fenster.SetzeAblauf(&ablauf);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Computerspieler.h"
+#include "Staerkenwahl.h"
 #include "Einstellungsspeicher.h"
 #include "Kartenbilder.h"
 #include "Spielablauf.h"
@@ -27,7 +27,7 @@ public:
     Einstellungsspeicher speicher;
     Kartenbilder bilder;
     TischFenster fenster;
-    Computerspieler computer;
+    Staerkenwahl computer;
     Spielablauf ablauf;
 
 private:

@@ -1172,3 +1172,5 @@ void TischFenster::SetzeAblauf(Spielablauf* ablauf)
     ablauf_ = ablauf;
     eingabe_->SetzeAblauf(ablauf);
 }
+
+int TischFenster::Nachdenken(const Rechnung& rechnung) { return SofortRechnen().Nachdenken(rechnung); }

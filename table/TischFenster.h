@@ -147,6 +147,7 @@ public:
     void KartenbilderLaden() override;
     void ProgrammBeenden() override;
     void ProgrammfehlerZeigen(int nummer) override;
+    int Nachdenken(const Rechnung& rechnung) override;
 
     // Ends the program (menu and F4): asks first once a match has started.
     void Beenden();
