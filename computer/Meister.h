@@ -3,6 +3,7 @@
 #include "Kartenwahl.h"
 
 #include <cstdint>
+#include <memory>
 
 struct Tischzustand;
 class Zufallsquelle;
@@ -32,4 +33,6 @@ private:
     Zufallsquelle& zufall;
     Rechenzeit& rechenzeit;
     Meisterbudget budget_;
+    struct Speicher;
+    std::unique_ptr<Speicher> speicher_;  // the search's table, made at the first decision
 };

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// The game with every card known: one layout of the covered cards, searched
+// by alpha-beta over card points. Cards are 0..31 (card number - 1); players
+// are 0 (player 1) and 1 (player 2). Plain data, no table state.
+namespace offenspiel {
+
+using Maske = std::uint32_t;
+
+inline constexpr int KEINE = -1;
+
+// Suit class, rank and points of every card under one trump.
+struct Kartenregeln {
+    int trumpf = 0;                      // 1..4 a suit, 5 Grand
+    std::array<std::int8_t, 32> farbe{};  // 1..4, or trumpf for the jacks (5 in Grand)
+    std::array<std::int16_t, 32> rang{};
+    std::array<std::int8_t, 32> augen{};
+    std::array<Maske, 6> farbmaske{};     // cards of each suit class
+
+    explicit Kartenregeln(int trumpf = 5);
+
+    // True when card b, played second, takes the trick led with a.
+    bool Sticht(int a, int b) const
+    {
+        if (farbe[b] == farbe[a])
+            return rang[b] > rang[a];
+        return farbe[b] == trumpf;
+    }
+};
+
+// One layout: who holds what, what lies under what, the trick in play.
+struct Lage {
+    std::array<Maske, 2> hand{};           // open cards each player may play now
+    std::array<std::int8_t, 32> unter{};   // card turned up when this top card is taken, or KEINE
+    std::array<std::int8_t, 32> besitzer{};
+    int amZug = 0;                          // player to play
+    int ausgespielt = KEINE;                // card that led the current trick, or KEINE
+    Maske gespielt = 0;                     // cards played this game (also the one in the trick)
+
+    Lage() { unter.fill(KEINE); besitzer.fill(0); }
+};
+
+// Limits of one search: a node budget (deterministic), a clock (optional) and
+// the program's stop flag.
+struct Grenzen {
+    std::uint64_t knoten = 0;               // stop once Knoten() passes this; 0: none
+    const std::atomic<bool>* abbrechen = nullptr;
+    std::int64_t fristNanosekunden = 0;     // steady clock deadline, 0: none
+};
+
+// The estimate at the horizon: the share of the remaining points that player
+// `wir` can expect when `fuehrer` leads the next trick.
+int Schaetzen(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen);
+
+class Suche {
+public:
+    explicit Suche(int ttBits = 18);
+
+    // Values of every legal card of lage.amZug, as the points player `wir`
+    // wins from now on, searching `stiche` whole tricks deep (the trick in play
+    // counts as the first); 16 or more solves to the end. Gives false when a
+    // limit stopped the search (the values are then not complete).
+    bool Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, const Grenzen& grenzen,
+                  std::vector<std::pair<int, int>>& werte);
+
+    // A new layout: forget what the table remembers.
+    void NeueWelt() { ++generation_; }
+
+    std::uint64_t Knoten() const { return knoten_; }
+    void KnotenZuruecksetzen() { knoten_ = 0; }
+
+private:
+    struct Eintrag {
+        std::uint64_t schluessel = 0;
+        std::int8_t unten = 0, oben = 0, tiefe = 0, zug = KEINE;
+        std::uint32_t generation = 0;
+    };
+
+    int Stichbeginn(int fuehrer, int alpha, int beta, int tiefe);
+    int Antwort(int fuehrer, int erste, int alpha, int beta, int tiefe);
+    int Abschluss(int fuehrer, int erste, int zweite, int alpha, int beta, int tiefe);
+    bool Pruefen();
+    int Rest() const;
+
+    const Kartenregeln* r_ = nullptr;
+    Lage l_;
+    int wir_ = 0;
+    Grenzen grenzen_;
+    bool gestoppt_ = false;
+    std::uint64_t knoten_ = 0;
+    std::uint32_t generation_ = 1;
+    std::vector<Eintrag> tabelle_;
+    std::uint64_t maske_ = 0;
+};
+
+}  // namespace offenspiel
