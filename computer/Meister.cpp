@@ -187,6 +187,80 @@ int Entscheiden(const Wissen& w, std::uint64_t saat, const Meisterbudget& budget
     return beste == KEINE ? std::countr_zero(erlaubt) : beste;
 }
 
+// What Vorhand knows when it fixes trump.
+struct Trumpfwissen {
+    std::array<int, 4> slots{};
+    std::array<int, 4> karten{};
+    int vorhand = 0;
+    bool grand = true;
+    bool remis = false;
+};
+
+// The trump that does best over many deals of the cards Vorhand has not seen,
+// each searched a few tricks deep with every card known. The same deals serve
+// every trump, so that the comparison is fair.
+int TrumpfSuchen(const Trumpfwissen& w, std::uint64_t saat, const Meisterbudget& budget,
+                 const std::atomic<bool>& abbrechen, Suche& suche)
+{
+    constexpr int AUSTEILUNGEN = 24;
+    const int trumpfe = w.grand ? GRAND : KREUZ;
+    std::vector<int> andereSlots, andereKarten;
+    for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot)
+        if (std::find(w.slots.begin(), w.slots.end(), slot) == w.slots.end())
+            andereSlots.push_back(slot);
+    for (int k = 0; k < 32; ++k)
+        if (std::find(w.karten.begin(), w.karten.end(), k) == w.karten.end())
+            andereKarten.push_back(k);
+    std::array<double, 6> summe{};
+    Mischer mischer{saat};
+    const auto anfang = std::chrono::steady_clock::now();
+    const std::uint64_t jeSuche = (budget.knoten ? budget.knoten : 250'000) / 16;
+    Wissen nutzen;
+    nutzen.remis = w.remis;
+    nutzen.vorhand = true;
+    for (int austeilung = 0; austeilung < AUSTEILUNGEN; ++austeilung) {
+        for (int i = static_cast<int>(andereKarten.size()) - 1; i > 0; --i)
+            std::swap(andereKarten[static_cast<std::size_t>(i)], andereKarten[static_cast<std::size_t>(mischer.Unter(i + 1))]);
+        std::array<int, 33> karte{};
+        for (std::size_t i = 0; i < 4; ++i)
+            karte[static_cast<std::size_t>(w.slots[i])] = w.karten[i];
+        for (std::size_t i = 0; i < andereSlots.size(); ++i)
+            karte[static_cast<std::size_t>(andereSlots[i])] = andereKarten[i];
+        Lage lage;
+        for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot) {
+            const int k = karte[static_cast<std::size_t>(slot)];
+            const int besitzer = (slot <= 8 || (slot >= 17 && slot <= 24)) ? 1 : 0;
+            lage.besitzer[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(besitzer);
+            if (slot > ANZAHL_STAPEL) {
+                lage.hand[static_cast<std::size_t>(besitzer)] |= Maske{1} << k;
+                lage.unter[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(karte[static_cast<std::size_t>(slot - ANZAHL_STAPEL)]);
+            }
+        }
+        lage.amZug = w.vorhand;
+        for (int trumpf = 1; trumpf <= trumpfe; ++trumpf) {
+            const Kartenregeln regeln(trumpf);
+            int wert = suche.Loesen(regeln, lage, w.vorhand, 2);
+            Grenzen grenzen;
+            grenzen.knoten = suche.Knoten() + jeSuche;
+            grenzen.abbrechen = &abbrechen;
+            if (budget.millisekunden > 0)
+                grenzen.fristNanosekunden = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    (anfang + std::chrono::milliseconds(4 * budget.millisekunden)).time_since_epoch()).count();
+            const int tiefer = suche.Loesen(regeln, lage, w.vorhand, 3, grenzen);
+            if (tiefer >= 0)
+                wert = tiefer;
+            summe[static_cast<std::size_t>(trumpf)] += Nutzen(nutzen, wert, false);
+        }
+        if (abbrechen.load(std::memory_order_relaxed))
+            break;
+    }
+    int beste = 1;
+    for (int trumpf = 2; trumpf <= trumpfe; ++trumpf)
+        if (summe[static_cast<std::size_t>(trumpf)] > summe[static_cast<std::size_t>(beste)])
+            beste = trumpf;
+    return beste;
+}
+
 }  // namespace
 
 struct Meister::Speicher {
@@ -221,4 +295,23 @@ int Meister::ComputerZug()
     return 0;
 }
 
-int Meister::TrumpfVorschlag(int erster, int letzter) { return TrumpfWaehlen(t, zufall, erster, letzter); }
+int Meister::TrumpfVorschlag(int erster, int letzter)
+{
+    // 1. What Vorhand knows: its four open cards, nothing else.
+    Trumpfwissen wissen;
+    wissen.vorhand = t.Besitzer[erster] - 1;
+    wissen.grand = t.Einst.Grand;
+    wissen.remis = t.Einst.Remis && !t.Einst.Skatregeln;
+    for (int slot = erster; slot <= letzter && slot < erster + 4; ++slot) {
+        wissen.slots[static_cast<std::size_t>(slot - erster)] = slot;
+        wissen.karten[static_cast<std::size_t>(slot - erster)] = t.KartenNr[slot] - 1;
+    }
+    const auto saat = static_cast<std::uint64_t>(zufall.Zahl() * 0x1.0p53);
+    if (!speicher_)
+        speicher_ = std::make_unique<Speicher>();
+    Suche& suche = speicher_->suche;
+    const Meisterbudget budget = budget_;
+    const int trumpf = rechenzeit.Nachdenken(
+        [&](const std::atomic<bool>& abbrechen) { return TrumpfSuchen(wissen, saat, budget, abbrechen, suche); });
+    return trumpf >= 1 && trumpf <= (wissen.grand ? GRAND : KREUZ) ? trumpf : KREUZ;
+}

@@ -54,68 +54,95 @@ Kartenregeln::Kartenregeln(int t) : trumpf(t)
     }
 }
 
-int Schaetzen(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen)
+std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen)
 {
-    if (restAugen <= 0)
-        return 0;
     // Every card not yet played, by owner (open or still under a card).
     Maske rest[2] = {0, 0};
-    const Maske offen = ~lage.gespielt;
-    for (Maske m = offen; m; m &= m - 1) {
+    for (Maske m = ~lage.gespielt; m; m &= m - 1) {
         const int k = std::countr_zero(m);
         rest[lage.besitzer[static_cast<std::size_t>(k)]] |= Bit(k);
     }
+    const auto hoechste = [&](Maske m) {
+        int beste = -1;
+        for (; m; m &= m - 1) {
+            const int k = std::countr_zero(m);
+            if (beste < 0 || r.rang[static_cast<std::size_t>(k)] > r.rang[static_cast<std::size_t>(beste)])
+                beste = k;
+        }
+        return beste;
+    };
     const Maske trumpf = r.farbmaske[static_cast<std::size_t>(r.trumpf)];
     const int tw = std::popcount(rest[wir] & trumpf);
     const int tg = std::popcount(rest[1 - wir] & trumpf);
 
     // The run of the highest trumps still out, held by one side.
     int lauf = 0;
-    {
-        Maske t = (rest[0] | rest[1]) & trumpf;
-        int halter = -1;
-        while (t) {
-            int beste = -1;
-            for (Maske m = t; m; m &= m - 1) {
-                const int k = std::countr_zero(m);
-                if (beste < 0 || r.rang[static_cast<std::size_t>(k)] > r.rang[static_cast<std::size_t>(beste)])
-                    beste = k;
-            }
-            const int h = (rest[wir] & Bit(beste)) ? wir : 1 - wir;
-            if (halter >= 0 && h != halter)
-                break;
-            halter = h;
-            lauf += h == wir ? 1 : -1;
-            t &= ~Bit(beste);
-        }
+    for (Maske t = (rest[0] | rest[1]) & trumpf; t;) {
+        const int beste = hoechste(t);
+        const int h = (rest[wir] & Bit(beste)) ? 1 : -1;
+        if (lauf != 0 && (lauf > 0) != (h > 0))
+            break;
+        lauf += h;
+        t &= ~Bit(beste);
     }
-    // Side suits: points each side holds, and who holds the top card.
+    // Side suits: who holds the top card, and the points of the suit.
     int oberkarten = 0;
-    int augenWir = 0, augenAlle = 0;
+    double oberAugen = 0;
     for (int f = 1; f <= 5; ++f) {
         if (f == r.trumpf)
             continue;
         const Maske fm = r.farbmaske[static_cast<std::size_t>(f)] & (rest[0] | rest[1]);
         if (!fm)
             continue;
-        int beste = -1;
-        for (Maske m = fm; m; m &= m - 1) {
-            const int k = std::countr_zero(m);
-            if (beste < 0 || r.rang[static_cast<std::size_t>(k)] > r.rang[static_cast<std::size_t>(beste)])
-                beste = k;
-        }
-        oberkarten += (rest[wir] & Bit(beste)) ? 1 : -1;
+        const int seite = (rest[wir] & Bit(hoechste(fm))) ? 1 : -1;
+        oberkarten += seite;
+        int augen = 0;
+        for (Maske m = fm; m; m &= m - 1)
+            augen += r.augen[static_cast<std::size_t>(std::countr_zero(m))];
+        oberAugen += seite * augen;
     }
-    for (Maske m = offen; m; m &= m - 1) {
-        const int k = std::countr_zero(m);
-        augenAlle += r.augen[static_cast<std::size_t>(k)];
-        if (rest[wir] & Bit(k))
-            augenWir += r.augen[static_cast<std::size_t>(k)];
-    }
-    double anteil = 0.5 + 0.045 * (tw - tg) + 0.03 * lauf + 0.02 * oberkarten + (fuehrer == wir ? 0.03 : -0.03);
-    if (augenAlle > 0)
-        anteil += 0.25 * (static_cast<double>(augenWir) / augenAlle - 0.5);
-    anteil = std::clamp(anteil, 0.02, 0.98);
+    int augenWir = 0;
+    for (Maske m = rest[wir]; m; m &= m - 1)
+        augenWir += r.augen[static_cast<std::size_t>(std::countr_zero(m))];
+    const double rest1 = restAugen > 0 ? restAugen : 1;
+    return {1.0,
+            augenWir / rest1 - 0.5,
+            static_cast<double>(tw - tg),
+            static_cast<double>(lauf),
+            fuehrer == wir ? 1.0 : -1.0,
+            static_cast<double>(oberkarten),
+            oberAugen / rest1,
+            static_cast<double>(std::popcount(lage.hand[static_cast<std::size_t>(wir)]) -
+                                std::popcount(lage.hand[static_cast<std::size_t>(1 - wir)]))};
+}
+
+// Weights of the features by the tricks left at the horizon (4..14), fitted
+// by least squares to the exact values of 8,000 positions from games between
+// rule players, solved with every card known (both sides of each position).
+constexpr std::array<std::array<double, MERKMALE>, 11> GEWICHTE{{
+    {0.5000, -0.0123, 0.1868, 0.0383, 0.0323, 0.0637, 0.1344, 0.0501},
+    {0.5000, -0.0844, 0.1454, 0.0286, 0.0206, 0.0458, 0.1852, 0.0234},
+    {0.5000, 0.0015, 0.1238, 0.0209, 0.0114, 0.0458, 0.1284, 0.0448},
+    {0.5000, 0.1452, 0.1004, 0.0181, 0.0212, 0.0378, 0.1257, 0.0243},
+    {0.5000, 0.1499, 0.0882, 0.0128, 0.0280, 0.0257, 0.1575, 0.0139},
+    {0.5000, 0.2746, 0.0759, 0.0124, 0.0191, 0.0084, 0.1956, 0.0161},
+    {0.5000, 0.2658, 0.0650, 0.0124, 0.0251, 0.0049, 0.2227, 0.0114},
+    {0.5000, 0.2833, 0.0556, 0.0146, 0.0208, 0.0100, 0.1839, 0.0062},
+    {0.5000, 0.3759, 0.0490, 0.0119, 0.0297, -0.0184, 0.2608, 0.0144},
+    {0.5000, 0.3927, 0.0460, 0.0140, 0.0203, -0.0004, 0.2194, 0.0052},
+    {0.5000, 0.4310, 0.0411, 0.0142, 0.0257, -0.0031, 0.1962, 0.0094}}};
+
+int Schaetzen(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen)
+{
+    if (restAugen <= 0)
+        return 0;
+    const std::array<double, MERKMALE> m = Merkmale(r, lage, wir, fuehrer, restAugen);
+    const int restStiche = std::popcount(~lage.gespielt) / 2;
+    const auto& gewicht = GEWICHTE[static_cast<std::size_t>(std::clamp(restStiche, 4, 14) - 4)];
+    double anteil = 0;
+    for (int i = 0; i < MERKMALE; ++i)
+        anteil += gewicht[static_cast<std::size_t>(i)] * m[static_cast<std::size_t>(i)];
+    anteil = std::clamp(anteil, 0.0, 1.0);
     return static_cast<int>(anteil * restAugen + 0.5);
 }
 
@@ -285,6 +312,18 @@ int Suche::Abschluss(int fuehrer, int erste, int zweite, int alpha, int beta, in
     if (u2 != KEINE)
         l_.hand[static_cast<std::size_t>(l_.besitzer[static_cast<std::size_t>(u2)])] &= ~Bit(u2);
     return v;
+}
+
+int Suche::Loesen(const Kartenregeln& r, const Lage& lage, int wir, int stiche, const Grenzen& grenzen)
+{
+    r_ = &r;
+    l_ = lage;
+    wir_ = wir;
+    grenzen_ = grenzen;
+    gestoppt_ = false;
+    NeueWelt();
+    const int wert = Stichbeginn(l_.amZug, -1, 1000, std::min(stiche, 16));
+    return gestoppt_ ? -1 : wert;
 }
 
 bool Suche::Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, const Grenzen& grenzen,

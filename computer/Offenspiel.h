@@ -53,6 +53,12 @@ struct Grenzen {
     std::int64_t fristNanosekunden = 0;     // steady clock deadline, 0: none
 };
 
+// What the estimate at the horizon looks at, from the side of player `wir`
+// (entry 0 is 1): share of the remaining points held, trumps, the run of top
+// trumps, the lead, side suits topped and their points, cards open to play.
+inline constexpr int MERKMALE = 8;
+std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen);
+
 // The estimate at the horizon: the share of the remaining points that player
 // `wir` can expect when `fuehrer` leads the next trick.
 int Schaetzen(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen);
@@ -67,6 +73,12 @@ public:
     // limit stopped the search (the values are then not complete).
     bool Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, const Grenzen& grenzen,
                   std::vector<std::pair<int, int>>& werte);
+
+    // The points player `wir` wins from a trick start to the end of the game
+    // with best play on both sides.
+    // With `stiche` below 16 the value is estimated at that depth; gives -1
+    // when a limit stopped the search.
+    int Loesen(const Kartenregeln& r, const Lage& lage, int wir, int stiche = 16, const Grenzen& grenzen = {});
 
     // A new layout: forget what the table remembers.
     void NeueWelt() { ++generation_; }
