@@ -128,14 +128,14 @@ int Entscheiden(const Wissen& w, std::uint64_t saat, const Meisterbudget& budget
         if (farbe)
             erlaubt = farbe;
     }
-    if (std::popcount(erlaubt) <= 1)
+    if (Zaehlen(erlaubt) <= 1)
         return erlaubt ? std::countr_zero(erlaubt) : KEINE;
 
     const int welten = w.ungesehen.empty() ? 1 : 20;
     const std::uint64_t gesamt = budget.knoten ? budget.knoten : 250'000;
     const std::uint64_t jeWelt = gesamt / static_cast<std::uint64_t>(welten);
     const auto anfang = std::chrono::steady_clock::now();
-    const int restStiche = 16 - std::popcount(probe.gespielt) / 2;
+    const int restStiche = 16 - Zaehlen(probe.gespielt) / 2;
 
     std::array<double, 32> summe{};
     std::array<int, 32> gezaehlt{};

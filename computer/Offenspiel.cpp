@@ -51,39 +51,51 @@ Kartenregeln::Kartenregeln(int t) : trumpf(t)
         rang[k] = static_cast<std::int16_t>(RangwertVonKarte(n));
         augen[k] = static_cast<std::int8_t>(AugenVonKarte(n));
         farbmaske[static_cast<std::size_t>(farbe[k])] |= Bit(k);
+        const int a = augen[k];
+        const int stufe = a == 11 ? 0 : a == 10 ? 1 : a == 4 ? 2 : a == 3 ? 3 : a == 2 ? 4 : -1;
+        if (stufe >= 0)
+            augenmaske[static_cast<std::size_t>(stufe)] |= Bit(k);
+    }
+    for (auto& r : reihe)
+        r.fill(KEINE);
+    for (int f = 1; f <= 5; ++f) {
+        std::array<int, 12> karten{};
+        int n = 0;
+        for (int k = 0; k < 32; ++k)
+            if (farbe[k] == f)
+                karten[static_cast<std::size_t>(n++)] = k;
+        std::sort(karten.begin(), karten.begin() + n, [&](int a, int b) { return rang[a] > rang[b]; });
+        for (int i = 0; i < n; ++i)
+            reihe[static_cast<std::size_t>(f)][static_cast<std::size_t>(i)] = static_cast<std::int8_t>(karten[static_cast<std::size_t>(i)]);
     }
 }
 
 std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen)
 {
     // Every card not yet played, by owner (open or still under a card).
-    Maske rest[2] = {0, 0};
-    for (Maske m = ~lage.gespielt; m; m &= m - 1) {
-        const int k = std::countr_zero(m);
-        rest[lage.besitzer[static_cast<std::size_t>(k)]] |= Bit(k);
+    std::array<Maske, 2> besitz = lage.besitz;
+    if (!besitz[0] && !besitz[1]) {
+        Lage kopie = lage;
+        kopie.BesitzAbleiten();
+        besitz = kopie.besitz;
     }
-    const auto hoechste = [&](Maske m) {
-        int beste = -1;
-        for (; m; m &= m - 1) {
-            const int k = std::countr_zero(m);
-            if (beste < 0 || r.rang[static_cast<std::size_t>(k)] > r.rang[static_cast<std::size_t>(beste)])
-                beste = k;
-        }
-        return beste;
-    };
+    const Maske rest[2] = {besitz[0] & ~lage.gespielt, besitz[1] & ~lage.gespielt};
+    const Maske alle = rest[0] | rest[1];
     const Maske trumpf = r.farbmaske[static_cast<std::size_t>(r.trumpf)];
-    const int tw = std::popcount(rest[wir] & trumpf);
-    const int tg = std::popcount(rest[1 - wir] & trumpf);
+    const int tw = Zaehlen(rest[wir] & trumpf);
+    const int tg = Zaehlen(rest[1 - wir] & trumpf);
 
     // The run of the highest trumps still out, held by one side.
     int lauf = 0;
-    for (Maske t = (rest[0] | rest[1]) & trumpf; t;) {
-        const int beste = hoechste(t);
-        const int h = (rest[wir] & Bit(beste)) ? 1 : -1;
+    for (const std::int8_t k : r.reihe[static_cast<std::size_t>(r.trumpf)]) {
+        if (k == KEINE)
+            break;
+        if (!(alle & Bit(k)))
+            continue;
+        const int h = (rest[wir] & Bit(k)) ? 1 : -1;
         if (lauf != 0 && (lauf > 0) != (h > 0))
             break;
         lauf += h;
-        t &= ~Bit(beste);
     }
     // Side suits: who holds the top card, and the points of the suit.
     int oberkarten = 0;
@@ -91,19 +103,14 @@ std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, i
     for (int f = 1; f <= 5; ++f) {
         if (f == r.trumpf)
             continue;
-        const Maske fm = r.farbmaske[static_cast<std::size_t>(f)] & (rest[0] | rest[1]);
+        const Maske fm = r.farbmaske[static_cast<std::size_t>(f)] & alle;
         if (!fm)
             continue;
-        const int seite = (rest[wir] & Bit(hoechste(fm))) ? 1 : -1;
+        const int seite = (rest[wir] & Bit(r.Hoechste(f, fm))) ? 1 : -1;
         oberkarten += seite;
-        int augen = 0;
-        for (Maske m = fm; m; m &= m - 1)
-            augen += r.augen[static_cast<std::size_t>(std::countr_zero(m))];
-        oberAugen += seite * augen;
+        oberAugen += seite * r.Augen(fm);
     }
-    int augenWir = 0;
-    for (Maske m = rest[wir]; m; m &= m - 1)
-        augenWir += r.augen[static_cast<std::size_t>(std::countr_zero(m))];
+    const int augenWir = r.Augen(rest[wir]);
     const double rest1 = restAugen > 0 ? restAugen : 1;
     return {1.0,
             augenWir / rest1 - 0.5,
@@ -112,8 +119,8 @@ std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, i
             fuehrer == wir ? 1.0 : -1.0,
             static_cast<double>(oberkarten),
             oberAugen / rest1,
-            static_cast<double>(std::popcount(lage.hand[static_cast<std::size_t>(wir)]) -
-                                std::popcount(lage.hand[static_cast<std::size_t>(1 - wir)]))};
+            static_cast<double>(Zaehlen(lage.hand[static_cast<std::size_t>(wir)]) -
+                                Zaehlen(lage.hand[static_cast<std::size_t>(1 - wir)]))};
 }
 
 // Weights of the features by the tricks left at the horizon (4..14), fitted
@@ -137,7 +144,7 @@ int Schaetzen(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int
     if (restAugen <= 0)
         return 0;
     const std::array<double, MERKMALE> m = Merkmale(r, lage, wir, fuehrer, restAugen);
-    const int restStiche = std::popcount(~lage.gespielt) / 2;
+    const int restStiche = Zaehlen(~lage.gespielt) / 2;
     const auto& gewicht = GEWICHTE[static_cast<std::size_t>(std::clamp(restStiche, 4, 14) - 4)];
     double anteil = 0;
     for (int i = 0; i < MERKMALE; ++i)
@@ -148,13 +155,7 @@ int Schaetzen(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int
 
 Suche::Suche(int ttBits) : tabelle_(std::size_t{1} << ttBits), maske_((std::uint64_t{1} << ttBits) - 1) {}
 
-int Suche::Rest() const
-{
-    int summe = 0;
-    for (Maske m = ~l_.gespielt; m; m &= m - 1)
-        summe += r_->augen[static_cast<std::size_t>(std::countr_zero(m))];
-    return summe;
-}
+int Suche::Rest() const { return r_->Augen(~l_.gespielt); }
 
 bool Suche::Pruefen()
 {
@@ -183,7 +184,7 @@ int Suche::Stichbeginn(int fuehrer, int alpha, int beta, int tiefe)
         return Schaetzen(*r_, l_, wir_, fuehrer, Rest());
 
     // The last trick needs no search.
-    if (std::popcount(l_.hand[0]) == 1 && std::popcount(l_.hand[1]) == 1 && l_.gespielt != 0) {
+    if (Zaehlen(l_.hand[0]) == 1 && Zaehlen(l_.hand[1]) == 1 && l_.gespielt != 0) {
         const int a = std::countr_zero(l_.hand[static_cast<std::size_t>(fuehrer)]);
         const int b = std::countr_zero(l_.hand[static_cast<std::size_t>(1 - fuehrer)]);
         const int sieger = r_->Sticht(a, b) ? 1 - fuehrer : fuehrer;
@@ -318,6 +319,7 @@ int Suche::Loesen(const Kartenregeln& r, const Lage& lage, int wir, int stiche, 
 {
     r_ = &r;
     l_ = lage;
+    l_.BesitzAbleiten();
     wir_ = wir;
     grenzen_ = grenzen;
     gestoppt_ = false;
@@ -331,6 +333,7 @@ bool Suche::Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, cons
 {
     r_ = &r;
     l_ = lage;
+    l_.BesitzAbleiten();
     wir_ = wir;
     grenzen_ = grenzen;
     gestoppt_ = false;

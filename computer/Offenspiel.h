@@ -14,6 +14,14 @@ using Maske = std::uint32_t;
 
 inline constexpr int KEINE = -1;
 
+// Cards in a mask (without relying on a processor instruction).
+constexpr int Zaehlen(Maske m)
+{
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 // Suit class, rank and points of every card under one trump.
 struct Kartenregeln {
     int trumpf = 0;                      // 1..4 a suit, 5 Grand
@@ -21,6 +29,26 @@ struct Kartenregeln {
     std::array<std::int16_t, 32> rang{};
     std::array<std::int8_t, 32> augen{};
     std::array<Maske, 6> farbmaske{};     // cards of each suit class
+    std::array<std::array<std::int8_t, 12>, 6> reihe{};  // cards of each suit class, highest first
+    std::array<Maske, 5> augenmaske{};    // cards worth 11, 10, 4, 3 and 2 points
+
+    int Augen(Maske m) const
+    {
+        return 11 * Zaehlen(m & augenmaske[0]) + 10 * Zaehlen(m & augenmaske[1]) + 4 * Zaehlen(m & augenmaske[2]) +
+               3 * Zaehlen(m & augenmaske[3]) + 2 * Zaehlen(m & augenmaske[4]);
+    }
+
+    // The highest card of a mask within one suit class, or KEINE.
+    int Hoechste(int f, Maske m) const
+    {
+        for (const std::int8_t k : reihe[static_cast<std::size_t>(f)]) {
+            if (k == KEINE)
+                break;
+            if (m & (Maske{1} << k))
+                return k;
+        }
+        return KEINE;
+    }
 
     explicit Kartenregeln(int trumpf = 5);
 
@@ -38,11 +66,18 @@ struct Lage {
     std::array<Maske, 2> hand{};           // open cards each player may play now
     std::array<std::int8_t, 32> unter{};   // card turned up when this top card is taken, or KEINE
     std::array<std::int8_t, 32> besitzer{};
+    std::array<Maske, 2> besitz{};         // every card of each player (derived from besitzer)
     int amZug = 0;                          // player to play
     int ausgespielt = KEINE;                // card that led the current trick, or KEINE
     Maske gespielt = 0;                     // cards played this game (also the one in the trick)
 
     Lage() { unter.fill(KEINE); besitzer.fill(0); }
+    void BesitzAbleiten()
+    {
+        besitz = {0, 0};
+        for (int k = 0; k < 32; ++k)
+            besitz[static_cast<std::size_t>(besitzer[static_cast<std::size_t>(k)])] |= Maske{1} << k;
+    }
 };
 
 // Limits of one search: a node budget (deterministic), a clock (optional) and

@@ -140,6 +140,7 @@ class MeisterTest : public QObject {
 private slots:
     void spieltNachDenRegeln();
     void verdeckteKartenZaehlenNicht();
+    void trumpfNurAusVierKarten();
     void gleicheSaatGleicheZuege();
     void endspielExakt_data();
     void endspielExakt();
@@ -198,6 +199,41 @@ void MeisterTest::verdeckteKartenZaehlenNicht()
         }
     }
     QVERIFY(verglichen > 60);
+}
+
+void MeisterTest::trumpfNurAusVierKarten()
+{
+    // Vorhand fixes trump seeing four open cards: the other 28 cards moved
+    // about give the same trump for the same seed, from either seat.
+    std::vector<int> gewaehlt;
+    for (int deal = 0; deal < 8; ++deal) {
+        const int vorhand = deal % 2 + 1;
+        const int erster = vorhand == COMPUTER ? 17 : 29;
+        Zufallsquelle z(4000 + static_cast<std::uint64_t>(deal));
+        Tischzustand t;
+        BesitzerVerteilen(t);
+        Mischen(t, z);
+        KartenWerteSetzen(t);
+        SofortRechnen sofort;
+        Zufallsquelle eigene(9);
+        const int trumpf = Meister(t, eigene, sofort, TESTBUDGET).TrumpfVorschlag(erster, erster + 3);
+        QVERIFY(trumpf >= KARO && trumpf <= GRAND);
+        gewaehlt.push_back(trumpf);
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            Tischzustand u = t;
+            std::vector<int> andere;
+            for (int s = 1; s <= ANZAHL_KARTEN; ++s)
+                if (s < erster || s > erster + 3)
+                    andere.push_back(s);
+            for (int i = static_cast<int>(andere.size()) - 1; i > 0; --i)
+                std::swap(u.KartenNr[andere[static_cast<std::size_t>(i)]], u.KartenNr[andere[static_cast<std::size_t>(z.Ganzzahl(i + 1))]]);
+            KartenWerteSetzen(u);
+            Zufallsquelle gleiche(9);
+            QCOMPARE(Meister(u, gleiche, sofort, TESTBUDGET).TrumpfVorschlag(erster, erster + 3), trumpf);
+        }
+    }
+    // Not one fixed answer.
+    QVERIFY(std::count(gewaehlt.begin(), gewaehlt.end(), gewaehlt.front()) < static_cast<long>(gewaehlt.size()));
 }
 
 void MeisterTest::gleicheSaatGleicheZuege()
