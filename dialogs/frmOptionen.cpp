@@ -134,6 +134,17 @@ std::optional<std::int32_t> PunkteLesen(const QString& text)
     return wert;
 }
 
+// A frame's list of controls set close: the four strengths, and the sound
+// boxes with the note under them, fit the page's height.
+void Eng(QBoxLayout* liste)
+{
+    liste->setSpacing(2);
+    QMargins rand = liste->contentsMargins();
+    rand.setTop(6);
+    rand.setBottom(6);
+    liste->setContentsMargins(rand);
+}
+
 // The busy pointer for the time of saving.
 struct Sanduhr {
     Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -267,6 +278,7 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     labKeinAudio_->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                              style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
     auto* ton = new QVBoxLayout(Frame_[1]);
+    Eng(ton);
     ton->addWidget(chkGeraeusch_);
     ton->addWidget(chkSprache_);
     ton->addWidget(labKeinAudio_);
@@ -275,6 +287,7 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     // One button per strength, from the easiest down to the strongest; a
     // button's number is the strength it stands for.
     auto* staerke = new QVBoxLayout(Frame_[2]);
+    Eng(staerke);
     for (int i = ANFAENGER; i <= MEISTER; ++i) {
         optSpielstaerke_[i] = Anlegen<QRadioButton>(Frame_[2], QStringLiteral("optSpielstärke%1").arg(i));
         staerke->addWidget(optSpielstaerke_[i]);
@@ -287,7 +300,6 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     auto* layout = new QVBoxLayout(seite);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addLayout(namen);
-    layout->addSpacing(6);
     layout->addLayout(rahmen);
     layout->addStretch();
     return seite;

@@ -610,6 +610,7 @@ void OptionenStartTest::spracheOhneAudio()
             QVERIFY(sprache->toolTip().startsWith(QStringLiteral("Kein Audioausgang gefunden.")));
             QVERIFY(sprache->geometry().bottom() < hinweis->geometry().top());
             QVERIFY(sprache->parentWidget()->rect().contains(hinweis->geometry()));
+            QVERIFY(hinweis->heightForWidth(hinweis->width()) <= hinweis->height());
         }
         for (const QString& name : klicks.split(' '))
             Anklicken(Box(dlg, name));
@@ -652,6 +653,7 @@ void OptionenStartTest::nurStaerke()
             QCOMPARE(knopf->isChecked(), i == vorher);
             QVERIFY(rahmen->contentsRect().contains(knopf->geometry()));
             QVERIFY(knopf->sizeHint().width() <= knopf->width());
+            QVERIFY(knopf->sizeHint().height() <= knopf->height());
             if (i > 0)
                 QVERIFY(knopf->geometry().top() > darueber.bottom());
             darueber = knopf->geometry();
