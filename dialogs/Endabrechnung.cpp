@@ -17,6 +17,7 @@ const QString TEXT_NEU = QStringLiteral("&Neue Partie");
 const QString TEXT_ENTSCHEIDUNG = QStringLiteral("&Entscheidungsspiel");
 const QString TEXT_LETZTER_STICH = QStringLiteral("&Letzter Stich");
 const QString TEXT_BEENDEN = QStringLiteral("&Beenden");
+const QString TEXT_STAERKE = QStringLiteral("Spielstärke: %1");
 
 constexpr int BREITE = 361;  // 5505 x 2055 twips less the frame
 constexpr int HOEHE = 112;
@@ -77,6 +78,13 @@ Endabrechnung::Endabrechnung(const Partieabrechnung& daten, Kartenbilder& bilder
     info1_->setWordWrap(true);
     info1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // Under the result the strength the match was played at.
+    labStaerke_ = new QLabel(this);
+    labStaerke_->setObjectName(QStringLiteral("labStaerke"));
+    labStaerke_->setTextFormat(Qt::PlainText);
+    labStaerke_->setText(TEXT_STAERKE.arg(QString::fromStdString(daten.staerke)));
+    labStaerke_->setVisible(!daten.staerke.empty());
+
     k_neu_ = new QPushButton(TEXT_NEU, this);
     k_neu_->setObjectName(QStringLiteral("k_neu"));
     k_neu_->setDefault(true);
@@ -119,6 +127,13 @@ void Endabrechnung::Anordnen(bool letzterStichKnopf, bool entscheidungKnopf)
     const int infoBreite = std::clamp(info1_->sizeHint().width(), INFO_MIN, INFO_MAX);
     info1_->setWordWrap(true);
     info1_->setGeometry(infoLinks, RAND + 2, infoBreite, info1_->heightForWidth(infoBreite));
+    // The strength a line below the text (the text may end in an empty line of its own).
+    int textUnten = info1_->geometry().bottom() + 1;
+    if (!labStaerke_->isHidden()) {
+        const int abstand = info1_->text().endsWith(u'\n') ? 0 : info1_->fontMetrics().lineSpacing();
+        labStaerke_->setGeometry(infoLinks, textUnten + abstand, infoBreite, labStaerke_->sizeHint().height());
+        textUnten = labStaerke_->geometry().bottom() + 1;
+    }
     const int breite = std::max(BREITE, infoLinks + infoBreite + RAND + 4 + KNOPF_B + RAND);
 
     // The buttons form a column at the right; "&Beenden" moves up into the
@@ -136,7 +151,7 @@ void Endabrechnung::Anordnen(bool letzterStichKnopf, bool entscheidungKnopf)
     k_entscheidung_->setGeometry(knopfLinks, oben, KNOPF_B, KNOPF_H);
     const int knopfUnten = (entscheidungKnopf ? k_entscheidung_ : k_beenden_)->geometry().bottom() + 1;
 
-    const int unten = std::max({HOEHE, knopfUnten + RAND, info1_->geometry().bottom() + 1 + RAND});
+    const int unten = std::max({HOEHE, knopfUnten + RAND, textUnten + RAND});
     setFixedSize(breite, unten);
 }
 

@@ -55,6 +55,7 @@ private:
     QLabel* Icon_Bild_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QLabel* info1_ = nullptr;
+    QLabel* labStaerke_ = nullptr;  // "Spielstärke: Profi"
     QPushButton* k_neu_ = nullptr;
     QPushButton* k_letzter_ = nullptr;
     QPushButton* k_beenden_ = nullptr;

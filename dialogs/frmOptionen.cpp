@@ -55,8 +55,10 @@ const Beschriftung BESCHRIFTUNGEN[] = {
     {"chkGeraeusch", "Geräusche", ""},
     {"chkSprache", "Sprachausgabe", ""},
     {"Frame2", "S&pielstärke:", ""},
+    {"optSpielstärke0", "Anfänger", ""},
     {"optSpielstärke1", "Einsteiger", ""},
     {"optSpielstärke2", "Profi", ""},
+    {"optSpielstärke3", "Meister", ""},
 
     {"Label1", "&Partieende bei:", "Wert zwischen 1 und 999999 Punkte"},
     {"txtPunkte", "", "Wert zwischen 1 und 999999 Punkte"},
@@ -130,6 +132,17 @@ std::optional<std::int32_t> PunkteLesen(const QString& text)
     if (wert < PUNKTE_MIN || wert > PUNKTE_MAX)
         return std::nullopt;
     return wert;
+}
+
+// A frame's list of controls set close: the four strengths, and the sound
+// boxes with the note under them, fit the page's height.
+void Eng(QBoxLayout* liste)
+{
+    liste->setSpacing(2);
+    QMargins rand = liste->contentsMargins();
+    rand.setTop(6);
+    rand.setBottom(6);
+    liste->setContentsMargins(rand);
 }
 
 // The busy pointer for the time of saving.
@@ -265,16 +278,20 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     labKeinAudio_->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                              style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
     auto* ton = new QVBoxLayout(Frame_[1]);
+    Eng(ton);
     ton->addWidget(chkGeraeusch_);
     ton->addWidget(chkSprache_);
     ton->addWidget(labKeinAudio_);
 
     Frame_[2] = Anlegen<QGroupBox>(seite, "Frame2");
-    for (int i = 1; i <= 2; ++i)
-        optSpielstaerke_[i] = Anlegen<QRadioButton>(Frame_[2], QStringLiteral("optSpielstärke%1").arg(i));
+    // One button per strength, from the easiest down to the strongest; a
+    // button's number is the strength it stands for.
     auto* staerke = new QVBoxLayout(Frame_[2]);
-    staerke->addWidget(optSpielstaerke_[1]);
-    staerke->addWidget(optSpielstaerke_[2]);
+    Eng(staerke);
+    for (int i = ANFAENGER; i <= MEISTER; ++i) {
+        optSpielstaerke_[i] = Anlegen<QRadioButton>(Frame_[2], QStringLiteral("optSpielstärke%1").arg(i));
+        staerke->addWidget(optSpielstaerke_[i]);
+    }
 
     auto* rahmen = new QHBoxLayout;
     rahmen->addWidget(Frame_[1], 1);
@@ -283,7 +300,6 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     auto* layout = new QVBoxLayout(seite);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addLayout(namen);
-    layout->addSpacing(6);
     layout->addLayout(rahmen);
     layout->addStretch();
     return seite;
@@ -380,7 +396,7 @@ void frmOptionen::EreignisseVerbinden()
     for (int i = 1; i <= 2; ++i)
         connect(txtName_[i], &QLineEdit::textChanged, this, &frmOptionen::AenderungMerken);
     connect(comAusspieler_, &QComboBox::currentIndexChanged, this, &frmOptionen::AenderungMerken);
-    for (QRadioButton* option : {optSpielstaerke_[1], optSpielstaerke_[2]})
+    for (QRadioButton* option : optSpielstaerke_)
         connect(option, &QRadioButton::toggled, this, [this](bool an) {
             if (an)
                 AenderungMerken();
@@ -406,7 +422,7 @@ void frmOptionen::OptionenAnzeigen()
     const Einstellungen& e = t.Einst;
     txtName_[1]->setText(QString::fromStdString(t.Spielername[MENSCH]));
     txtName_[2]->setText(QString::fromStdString(t.Spielername[COMPUTER]));
-    optSpielstaerke_[e.Staerke == 1 ? 1 : 2]->setChecked(true);
+    optSpielstaerke_[StaerkeGueltig(e.Staerke)]->setChecked(true);
     comAusspieler_->setCurrentIndex(std::clamp<int>(e.Anfang, 1, 3) - 1);
     // The check boxes in the order of the tabs; the scoring boxes couple as they fill.
     chkGeraeusch_->setChecked(e.Ton);
@@ -433,7 +449,9 @@ void frmOptionen::OptionenUebernehmen()
     Einstellungen& e = t.Einst;
     t.Spielername[MENSCH] = txtName_[1]->text().toStdString();
     t.Spielername[COMPUTER] = txtName_[2]->text().toStdString();
-    e.Staerke = optSpielstaerke_[1]->isChecked() ? 1 : 2;
+    for (int i = ANFAENGER; i <= MEISTER; ++i)
+        if (optSpielstaerke_[i]->isChecked())
+            e.Staerke = static_cast<std::int16_t>(i);
     e.Anfang = static_cast<std::int16_t>(comAusspieler_->currentIndex() + 1);
     e.Animation = chkAnimation_->checkState() != Qt::Unchecked;
     e.Ton = chkGeraeusch_->isChecked();

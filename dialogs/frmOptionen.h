@@ -81,7 +81,7 @@ private:
     QCheckBox* chkGeraeusch_ = nullptr;
     QCheckBox* chkSprache_ = nullptr;
     QLabel* labKeinAudio_ = nullptr;  // shown when the machine has no sound output
-    QRadioButton* optSpielstaerke_[3] = {};
+    QRadioButton* optSpielstaerke_[4] = {};  // by strength 0..3
     QLabel* Label1_ = nullptr;
     QLineEdit* txtPunkte_ = nullptr;
     QLabel* Label2_ = nullptr;

@@ -4,6 +4,7 @@
 #include "Fenster.h"
 #include "Kartenbilder.h"
 #include "Speicher.h"
+#include "Texte.h"
 #include "Tischzustand.h"
 
 #include <QCheckBox>
@@ -28,6 +29,8 @@ const char* const TIPP_FORTSETZEN = "Fortsetzen des letzten Spiels";
 const char* const TIPP_KEINE_PARTIE = "Keine gespeicherte Partie vorhanden";
 const char* const TEXT_WILLKOMMEN = "Beim nächsten Start nicht mehr anzeigen";
 const char* const TIPP_WILLKOMMEN = "Dieses Fenster zukünftig nicht mehr anzeigen";
+const char* const TEXT_STAERKE = "Spielstärke: %1";
+const char* const TIPP_STAERKE = "Ändern unter Optionen";
 
 // The banner picture StartVerlauf over the top of the screen.
 const QString StartVerlauf = QStringLiteral(":/bilder/start_verlauf.svg");
@@ -77,6 +80,12 @@ frmStart::frmStart(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
     labInfo_->setWordWrap(true);
     labInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // The strength the computer will play at, under the welcome.
+    labStaerke_ = new QLabel(QString::fromUtf8(TEXT_STAERKE).arg(QString::fromUtf8(Staerkename(t.Einst.Staerke))), this);
+    labStaerke_->setObjectName(QStringLiteral("labStaerke"));
+    labStaerke_->setTextFormat(Qt::PlainText);
+    labStaerke_->setToolTip(QString::fromUtf8(TIPP_STAERKE));
+
     Command1_ = Knopf(this, "Command1", TEXT_NEU, TIPP_NEU);
     Command1_->setDefault(true);
     Command2_ = Knopf(this, "Command2", TEXT_OPTIONEN, TIPP_OPTIONEN);
@@ -96,6 +105,7 @@ frmStart::frmStart(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
     inhalt->setContentsMargins(12, 8, 12, 8);
     inhalt->setSpacing(8);
     inhalt->addWidget(labInfo_, 1);
+    inhalt->addWidget(labStaerke_);
     inhalt->addLayout(knoepfe);
     inhalt->addWidget(chkWillkommen_);
     auto* haupt = new QVBoxLayout(this);

@@ -10,7 +10,8 @@ class Speicher;
 struct Tischzustand;
 
 // The start screen: a new match, the options first, or the saved match (the
-// button is disabled when the store holds none). The choice is read from
+// button is disabled when the store holds none). It names the strength the
+// computer plays at. The choice is read from
 // Startwahl() after exec(); 0 means it closed without one. Its box switches
 // the screen off for later starts and is saved when it closes.
 class frmStart : public FesterDialog {
@@ -39,6 +40,7 @@ private:
 
     QLabel* imgverlauf_ = nullptr;
     QLabel* labInfo_ = nullptr;
+    QLabel* labStaerke_ = nullptr;  // "Spielstärke: Profi"
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;
     QPushButton* Command3_ = nullptr;

@@ -66,6 +66,7 @@ struct Partieabrechnung {
     bool entscheidungKnopf = false;
     bool letzterStichKnopf = true;
     Stichanzeige stich;
+    std::string staerke;         // the strength the match was played at ("Meister"), the last game's
 };
 
 class Bildschirm : public Fehleranzeige, public Rechenzeit {

@@ -539,6 +539,9 @@ void Spielablauf::NaechsterZug()
         int slot = kartenwahl_.ComputerZug();
         if (NachEntscheidung)
             NachEntscheidung();
+        // The program quit while the computer thought: its card is not played.
+        if (Beendet)
+            break;
         // 5. A suggestion frames the stack of the card.
         if (t.TippModus) {
             if (slot > ANZAHL_STAPEL)

@@ -247,5 +247,6 @@ Partieabrechnung PartieabrechnungBauen(const Tischzustand& t, int punkte)
     }
     // 5.
     e.text = kopf + "\n\n" + letztesSpiel;
+    e.staerke = Staerkename(t.Einst.Staerke);
     return e;
 }

@@ -118,7 +118,7 @@ void EinstellungenLaden(Tischzustand& t, const Speicher& s, const Wiedergabegera
 
     // 2.
     e.Anfang = GanzzahlOption(s, "Anfang", standard.Anfang, 1, 3);
-    e.Staerke = GanzzahlOption(s, "Staerke", standard.Staerke, 1, 2);
+    e.Staerke = GanzzahlOption(s, "Staerke", standard.Staerke, ANFAENGER, MEISTER);
     {
         const auto text = s.Lesen("Punkte");
         const auto wert = text ? GanzzahlLesen(*text) : std::nullopt;

@@ -23,7 +23,11 @@
 
 #include <QAction>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
@@ -43,6 +47,8 @@
 
 namespace {
 constexpr int TWIPS = 15;  // twips per layout unit
+// How long the computer thinks before the status line says so.
+constexpr int DENKANZEIGE_MS = 150;
 
 // Colours are kept as &H00bbggrr& values, blue in the high byte.
 QColor Farbe(std::uint32_t bgr)
@@ -66,6 +72,12 @@ QFont Verdana(double punkte, bool fett = false)
     return schrift;
 }
 }  // namespace
+
+// One computation of Nachdenken and its worker thread.
+struct TischFenster::Denkvorgang {
+    std::atomic<bool> abbrechen{false};
+    std::atomic<bool> fertig{false};
+};
 
 static QRect Skaliert(const QRect& r, double skala)
 {
@@ -835,6 +847,9 @@ void TischFenster::Pause(double sekunden)
 void TischFenster::Verzoegern(int n)
 {
     // Blocks without handling input: what the user does meanwhile waits in the queue.
+    // Once the program quits nothing is left to wait for.
+    if (programmSchliesst_)
+        return;
     QThread::usleep(static_cast<unsigned long>(n * 88800 * Zeitfaktor));
 }
 
@@ -1139,6 +1154,9 @@ void TischFenster::ProgrammBeenden()
     programmSchliesst_ = true;
     if (ablauf_)
         ablauf_->Beendet = true;
+    // A computation of the computer's stops now, while the flow winds down.
+    if (denken_)
+        denken_->abbrechen = true;
     QCoreApplication::exit(0);
 }
 
@@ -1173,4 +1191,54 @@ void TischFenster::SetzeAblauf(Spielablauf* ablauf)
     eingabe_->SetzeAblauf(ablauf);
 }
 
-int TischFenster::Nachdenken(const Rechnung& rechnung) { return SofortRechnen().Nachdenken(rechnung); }
+int TischFenster::Nachdenken(const Rechnung& rechnung)
+{
+    // The flow's guards keep every command that leads to a decision out while
+    // the computer thinks. Should a second computation come all the same, it
+    // waits until the first has its result: two at once would share the
+    // computer player's memory.
+    Q_ASSERT(!denken_);
+    while (denken_ && !denken_->fertig)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    Denkvorgang vorgang;
+    Denkvorgang* const aussen = std::exchange(denken_, &vorgang);
+    // Only after a moment the status line says so: a quick decision does not flicker.
+    QTimer anzeige;
+    anzeige.setSingleShot(true);
+    connect(&anzeige, &QTimer::timeout, this,
+            [this] { statuszeile_->Ueberlegen(namen_[COMPUTER] + QStringLiteral(" überlegt …")); });
+    anzeige.start(DENKANZEIGE_MS);
+
+    QEventLoop schleife;
+    int ergebnis = 0;
+    std::exception_ptr fehler;
+    std::thread arbeiter([&] {
+        try {
+            ergebnis = rechnung(vorgang.abbrechen);
+        } catch (...) {
+            fehler = std::current_exception();
+        }
+        vorgang.fertig = true;
+        QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // The window works on meanwhile. The loop ends with the result, or at
+    // once when the program quits (every event loop then ends and no new one
+    // runs); a quit that has already happened does not start it at all.
+    if (!vorgang.fertig && !programmSchliesst_)
+        schleife.exec();
+    if (!vorgang.fertig) {
+        // The program quits: the computation stops soon, its result is not used.
+        vorgang.abbrechen = true;
+        programmSchliesst_ = true;
+        if (ablauf_)
+            ablauf_->Beendet = true;
+    }
+    arbeiter.join();
+    anzeige.stop();
+    statuszeile_->Ueberlegen(QString());
+    denken_ = aussen;
+    if (fehler)
+        std::rethrow_exception(fehler);
+    return ergebnis;
+}

@@ -147,7 +147,11 @@ public:
     void KartenbilderLaden() override;
     void ProgrammBeenden() override;
     void ProgrammfehlerZeigen(int nummer) override;
+    // Runs the computation on a worker thread while the window handles its
+    // events; returns with its result. Quitting meanwhile stops it.
     int Nachdenken(const Rechnung& rechnung) override;
+    // True while a computation of Nachdenken runs.
+    bool Denkt() const { return denken_ != nullptr; }
 
     // Ends the program (menu and F4): asks first once a match has started.
     void Beenden();
@@ -215,4 +219,6 @@ private:
     QElapsedTimer groessenwechsel_;
     bool programmSchliesst_ = false;
     bool erstesBildGemeldet_ = false;
+    struct Denkvorgang;
+    Denkvorgang* denken_ = nullptr;  // the computation Nachdenken runs, if any
 };

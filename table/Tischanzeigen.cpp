@@ -21,7 +21,7 @@ Statusanzeige::Statusanzeige(QWidget* parent) : QLabel(parent)
     schrift.setBold(false);
     setFont(schrift);
     hinweisUhr_.setSingleShot(true);
-    QObject::connect(&hinweisUhr_, &QTimer::timeout, this, [this] { Zeigen(zustand_, false); });
+    QObject::connect(&hinweisUhr_, &QTimer::timeout, this, [this] { Zeigen(Stand(), false); });
     Zeigen(QString(), false);
 }
 
@@ -30,7 +30,14 @@ void Statusanzeige::Zustand(const QString& text)
     zustand_ = text;
     // A reason shown just now stays its time; the state follows it.
     if (!hinweisUhr_.isActive())
-        Zeigen(text, false);
+        Zeigen(Stand(), false);
+}
+
+void Statusanzeige::Ueberlegen(const QString& text)
+{
+    ueberlegen_ = text;
+    if (!hinweisUhr_.isActive())
+        Zeigen(Stand(), false);
 }
 
 void Statusanzeige::Hinweis(const QString& grund)

@@ -9,13 +9,17 @@
 
 // Small displays of the table that tell the player what happens.
 
-// The status line: whose turn it is, trump and trick, the deal; for a moment
-// the reason why a click did nothing, then the state again.
+// The status line: whose turn it is, trump and trick, the deal; while the
+// computer thinks, that it does; for a moment the reason why a click did
+// nothing, then the state again.
 class Statusanzeige : public QLabel {
 public:
     explicit Statusanzeige(QWidget* parent);
     void Zustand(const QString& text);
     void Hinweis(const QString& grund);
+    // While the computer thinks this text stands in for the state, which is
+    // kept and comes back when it is cleared (empty text).
+    void Ueberlegen(const QString& text);
     // The font grows with the table.
     void Skalieren(double skala);
     // How long a reason stays (ms); tests shorten it.
@@ -23,7 +27,9 @@ public:
 
 private:
     void Zeigen(const QString& text, bool hinweis);
+    QString Stand() const { return ueberlegen_.isEmpty() ? zustand_ : ueberlegen_; }
     QString zustand_;
+    QString ueberlegen_;
     QTimer hinweisUhr_;
 };
 

@@ -25,6 +25,8 @@ private slots:
     void schreibreihenfolge();
     void schlechteWerte_data();
     void schlechteWerte();
+    void staerke_data();
+    void staerke();
     void lesenSchreibtNichts();
     void booleTexte_data();
     void booleTexte();
@@ -196,7 +198,7 @@ void EinstellungenTest::schlechteWerte_data()
     QTest::newRow("Punkte 12.5") << "Punkte" << "12.5";
     QTest::newRow("Anfang 9") << "Anfang" << "9";
     QTest::newRow("Anfang 70000") << "Anfang" << "70000";
-    QTest::newRow("Staerke 3") << "Staerke" << "3";
+    QTest::newRow("Staerke 4") << "Staerke" << "4";
     QTest::newRow("Ton 5") << "Ton" << "5";
     QTest::newRow("Sprache leer") << "Sprache" << "";
     QTest::newRow("Skatregeln ja") << "Skatregeln" << "ja";
@@ -219,6 +221,40 @@ void EinstellungenTest::schlechteWerte()
     Tischzustand t;
     EinstellungenLaden(t, speicher, FesteWiedergabegeraete(true));
     QVERIFY(t.Einst == Einstellungen{});
+}
+
+void EinstellungenTest::staerke_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("gelesen");
+    QTest::newRow("0 Anfänger") << "0" << 0;
+    QTest::newRow("1 Einsteiger") << "1" << 1;
+    QTest::newRow("2 Profi") << "2" << 2;
+    QTest::newRow("3 Meister") << "3" << 3;
+    QTest::newRow("4") << "4" << 2;
+    QTest::newRow("-1") << "-1" << 2;
+    QTest::newRow("x") << "x" << 2;
+    QTest::newRow("leer") << "" << 2;
+}
+
+void EinstellungenTest::staerke()
+{
+    // Through the real store: read as 0..3, anything else as Profi; written back as the number.
+    QFETCH(QString, text);
+    QFETCH(int, gelesen);
+    const QString datei = NeueDatei(QStringLiteral("staerke-") + QTest::currentDataTag());
+    {
+        QSettings roh(datei, QSettings::IniFormat);
+        roh.setValue(QStringLiteral("Settings/Staerke"), text);
+    }
+    Einstellungsspeicher speicher(datei);
+    Tischzustand t;
+    EinstellungenLaden(t, speicher, FesteWiedergabegeraete(true));
+    QCOMPARE(int(t.Einst.Staerke), gelesen);
+    EinstellungenSpeichern(t, speicher);
+    QVERIFY(speicher.Sichern());
+    QSettings roh(datei, QSettings::IniFormat);
+    QCOMPARE(roh.value(QStringLiteral("Settings/Staerke")).toString(), QString::number(gelesen));
 }
 
 void EinstellungenTest::lesenSchreibtNichts()

@@ -114,6 +114,8 @@ private slots:
     void endabrechnungKnoepfe_data();
     void endabrechnungKnoepfe();
     void endabrechnungBeendenFragt();
+    void endabrechnungStaerke_data();
+    void endabrechnungStaerke();
     void endabrechnungLetzterStich();
     void ohneLetztenStich();
     void animation_data();
@@ -313,6 +315,53 @@ void ErgebnisdialogeTest::endabrechnungFenster()
     }, haengt), 3);
     QVERIFY(!haengt);
     QCOMPARE(fokus, Schalter(dlg, "k_neu"));
+}
+
+void ErgebnisdialogeTest::endabrechnungStaerke_data()
+{
+    QTest::addColumn<int>("bildTag");
+    QTest::addColumn<QString>("staerke");
+    QTest::addColumn<bool>("leerzeileAmEnde");
+    QTest::newRow("gewonnen Meister") << 1 << "Meister" << true;
+    QTest::newRow("unentschieden Anfänger") << 2 << "Anfänger" << true;
+    QTest::newRow("verloren Einsteiger ohne Leerzeile") << 3 << "Einsteiger" << false;
+}
+
+void ErgebnisdialogeTest::endabrechnungStaerke()
+{
+    // The strength stands under the result text, set off by an empty line,
+    // inside the dialog and clear of the buttons.
+    QFETCH(int, bildTag);
+    QFETCH(QString, staerke);
+    QFETCH(bool, leerzeileAmEnde);
+    Partieabrechnung e = Partieende(bildTag);
+    if (!leerzeileAmEnde)
+        e.text.pop_back();
+    const Partieabrechnung ohne = e;
+    e.staerke = staerke.toStdString();
+    Endabrechnung dlg(e, bilder_);
+    Endabrechnung ohneStaerke(ohne, bilder_);
+    QLabel* zeile = Etikett(dlg, "labStaerke");
+    QLabel* info = Etikett(dlg, "info1");
+    QVERIFY(zeile);
+    QCOMPARE(zeile->text(), QStringLiteral("Spielstärke: ") + staerke);
+    QCOMPARE(info->text(), QString::fromStdString(e.text));
+    QVERIFY(!Etikett(ohneStaerke, "labStaerke")->isVisibleTo(&ohneStaerke));
+    bool haengt = false;
+    Ausfuehren(dlg, [&] {
+        QVERIFY(zeile->isVisible());
+        QVERIFY(dlg.rect().contains(zeile->geometry()));
+        QVERIFY(zeile->sizeHint().width() <= zeile->width());
+        const int leer = zeile->geometry().top() - info->geometry().bottom() - 1 +
+                         (leerzeileAmEnde ? info->fontMetrics().lineSpacing() : 0);
+        QVERIFY2(leer >= info->fontMetrics().lineSpacing() - 1, qPrintable(QString::number(leer)));
+        QCOMPARE(zeile->x(), info->x());
+        for (const char* knopf : {"k_neu", "k_letzter", "k_beenden", "k_entscheidung"})
+            QVERIFY(!Schalter(dlg, knopf)->isVisible() || !Schalter(dlg, knopf)->geometry().intersects(zeile->geometry()));
+        Schalter(dlg, "k_neu")->click();
+    }, haengt);
+    QVERIFY(!haengt);
+    QVERIFY(dlg.height() >= ohneStaerke.height());
 }
 
 void ErgebnisdialogeTest::endabrechnungKnoepfe_data()

@@ -126,6 +126,7 @@ private slots:
     void okOhneAenderung();
     void spracheOhneAudio_data();
     void spracheOhneAudio();
+    void nurStaerke_data();
     void nurStaerke();
     void widerrufen();
     void escape();
@@ -135,6 +136,8 @@ private slots:
     void tempo();
 
     void startFenster();
+    void startStaerke_data();
+    void startStaerke();
     void startwahl_data();
     void startwahl();
     void startOhneWahl();
@@ -166,8 +169,10 @@ void OptionenStartTest::beschriftungen_data()
     zeile("chkGeraeusch", "Geräusche");
     zeile("chkSprache", "Sprachausgabe");
     zeile("Frame2", "S&pielstärke:");
+    zeile("optSpielstärke0", "Anfänger");
     zeile("optSpielstärke1", "Einsteiger");
     zeile("optSpielstärke2", "Profi");
+    zeile("optSpielstärke3", "Meister");
     zeile("Label1", "&Partieende bei:", "Wert zwischen 1 und 999999 Punkte");
     zeile("txtPunkte", "30", "Wert zwischen 1 und 999999 Punkte");
     zeile("Label2", "Punkte", "Wert zwischen 1 und 999999 Punkte");
@@ -605,6 +610,7 @@ void OptionenStartTest::spracheOhneAudio()
             QVERIFY(sprache->toolTip().startsWith(QStringLiteral("Kein Audioausgang gefunden.")));
             QVERIFY(sprache->geometry().bottom() < hinweis->geometry().top());
             QVERIFY(sprache->parentWidget()->rect().contains(hinweis->geometry()));
+            QVERIFY(hinweis->heightForWidth(hinweis->width()) <= hinweis->height());
         }
         for (const QString& name : klicks.split(' '))
             Anklicken(Box(dlg, name));
@@ -617,15 +623,43 @@ void OptionenStartTest::spracheOhneAudio()
     QCOMPARE(QString::fromStdString(s.Werte().at("Sprache")), gespeichert);
 }
 
+void OptionenStartTest::nurStaerke_data()
+{
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("gewaehlt");
+    QTest::newRow("Profi zu Anfänger") << 2 << 0;
+    QTest::newRow("Profi zu Einsteiger") << 2 << 1;
+    QTest::newRow("Meister zu Profi") << 3 << 2;
+    QTest::newRow("Anfänger zu Meister") << 0 << 3;
+}
+
 void OptionenStartTest::nurStaerke()
 {
+    QFETCH(int, vorher);
+    QFETCH(int, gewaehlt);
     Tischzustand t;
+    t.Einst.Staerke = static_cast<std::int16_t>(vorher);
     Einstellungen erwartet = t.Einst;
-    erwartet.Staerke = 1;
+    erwartet.Staerke = static_cast<std::int16_t>(gewaehlt);
     ArbeitsSpeicher s;
     frmOptionen dlg(t, s);
     const int ergebnis = Ausfuehren(dlg, [&] {
-        Kind<QRadioButton>(dlg, "optSpielstärke1")->click();
+        // The four strengths one below the other inside their frame, the stored one chosen.
+        auto* rahmen = Kind<QGroupBox>(dlg, "Frame2");
+        QRect darueber;
+        for (int i = 0; i <= 3; ++i) {
+            auto* knopf = Kind<QRadioButton>(dlg, QStringLiteral("optSpielstärke%1").arg(i));
+            QVERIFY(knopf->isVisible());
+            QCOMPARE(knopf->isChecked(), i == vorher);
+            QVERIFY(rahmen->contentsRect().contains(knopf->geometry()));
+            QVERIFY(knopf->sizeHint().width() <= knopf->width());
+            QVERIFY(knopf->sizeHint().height() <= knopf->height());
+            if (i > 0)
+                QVERIFY(knopf->geometry().top() > darueber.bottom());
+            darueber = knopf->geometry();
+        }
+        QVERIFY(rahmen->parentWidget()->rect().contains(rahmen->geometry()));
+        Anklicken(Kind<QRadioButton>(dlg, QStringLiteral("optSpielstärke%1").arg(gewaehlt)));
         Knopf(dlg, "Command3")->click();
     });
     QCOMPARE(ergebnis, int(QDialog::Accepted));
@@ -633,7 +667,7 @@ void OptionenStartTest::nurStaerke()
     QCOMPARE(t.Spielername[MENSCH], std::string("Anwender"));
     QCOMPARE(s.Schreibfolge().size(), std::size_t(23));
     QCOMPARE(s.Schreibfolge().front(), std::string("Spieler1"));
-    QCOMPARE(s.Werte().at("Staerke"), std::string("1"));
+    QCOMPARE(s.Werte().at("Staerke"), std::to_string(gewaehlt));
 }
 
 void OptionenStartTest::widerrufen()
@@ -805,6 +839,41 @@ void OptionenStartTest::startFenster()
     // The banner picture really comes from the resource, not an empty pixmap.
     const QImage bild = banner->pixmap().toImage();
     QVERIFY(bild.pixelColor(2, 2).green() > bild.pixelColor(2, 2).red() + 20);
+}
+
+void OptionenStartTest::startStaerke_data()
+{
+    QTest::addColumn<int>("staerke");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "Spielstärke: Anfänger";
+    QTest::newRow("1") << 1 << "Spielstärke: Einsteiger";
+    QTest::newRow("2") << 2 << "Spielstärke: Profi";
+    QTest::newRow("3") << 3 << "Spielstärke: Meister";
+}
+
+void OptionenStartTest::startStaerke()
+{
+    // The strength stands in a line of its own between the welcome and the
+    // buttons, each shown whole.
+    QFETCH(int, staerke);
+    QFETCH(QString, text);
+    Tischzustand t;
+    t.Einst.Staerke = static_cast<std::int16_t>(staerke);
+    ArbeitsSpeicher s;
+    frmStart dlg(t, s);
+    auto* zeile = Kind<QLabel>(dlg, "labStaerke");
+    QCOMPARE(zeile->text(), text);
+    auto* info = Kind<QLabel>(dlg, "labInfo");
+    const int ergebnis = Ausfuehren(dlg, [&] {
+        QVERIFY(zeile->isVisible());
+        QVERIFY(info->heightForWidth(info->width()) <= info->height());
+        QVERIFY(zeile->geometry().top() > info->geometry().bottom());
+        QVERIFY(zeile->sizeHint().width() <= zeile->width());
+        QVERIFY(zeile->sizeHint().height() <= zeile->height());
+        QVERIFY(zeile->geometry().bottom() < Knopf(dlg, "Command1")->geometry().top());
+        QTest::mouseClick(Knopf(dlg, "Command1"), Qt::LeftButton);
+    });
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
 }
 
 void OptionenStartTest::startwahl_data()

@@ -34,6 +34,7 @@ private:
     QString startknopf_ = QStringLiteral("Command1");
     int zwischenergebnisse_ = 0;
     QString endtext_;
+    QString endstaerke_;
     QStringList fehler_;
 };
 
@@ -77,6 +78,8 @@ void PartieTest::Antworten()
     if (auto* neu = knopf("k_neu")) {
         if (auto* info = dialog->findChild<QLabel*>(QStringLiteral("info1")))
             endtext_ = info->text();
+        if (auto* staerke = dialog->findChild<QLabel*>(QStringLiteral("labStaerke")); staerke && staerke->isVisible())
+            endstaerke_ = staerke->text();
         QSettings s = Speicher();
         if (s.value(QStringLiteral("Settings/Punkte1")).toInt() != t.Gesamtpunkte[1] ||
             s.value(QStringLiteral("Settings/Punkte2")).toInt() != t.Gesamtpunkte[2])
@@ -154,6 +157,8 @@ void PartieTest::ganzePartieUndFortsetzen()
             QVERIFY2(endtext_.startsWith(QStringLiteral("Diese Partie hast Du verloren!\n\n") + stand), qPrintable(endtext_));
         else
             QVERIFY(endtext_.startsWith(QStringLiteral("Diese Partie würde unentschieden enden!")));
+        // The match was played at the default strength.
+        QCOMPARE(endstaerke_, QStringLiteral("Spielstärke: Profi"));
         // "&Neue Partie" started a new match at 0:0; the saved keys keep the final state.
         QTRY_COMPARE(t.SpielNr, 1);
         QCOMPARE(t.Gesamtpunkte[1] + t.Gesamtpunkte[2], 0);
