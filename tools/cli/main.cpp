@@ -122,7 +122,14 @@ const std::vector<Befehlsart> BEFEHLE{
      "duell --a S --b S --paare N --seed X [--jobs J] [--skatregeln] [--protokoll DATEI] [--knoten N] [--zeitlimit MS]"},
 };
 
-bool MitWert(std::string_view option) { return option != "--skatregeln"; }
+bool MitWert(std::string_view option)
+{
+    for (const std::string_view mitWert : {"--seed", "--spiele", "--staerke", "--a", "--b", "--paare", "--jobs",
+                                           "--protokoll", "--knoten", "--zeitlimit"})
+        if (option == mitWert)
+            return true;
+    return false;
+}
 
 // What an option's value may be, as every refusal of it says.
 std::string Erlaubt(std::string_view option)
