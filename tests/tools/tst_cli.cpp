@@ -130,10 +130,12 @@ void CliTest::abgelehnt_data()
     QTest::newRow("riesige Spielzahl") << QStringList{"partie", "--spiele", "99999999999999999999", "--seed", "1"}
                                        << "--spiele: \"99999999999999999999\" ist keine ganze Zahl in 1..100000000";
     QTest::newRow("Spiele fehlen") << QStringList{"partie", "--seed", "1"} << "--spiele: fehlt (1..100000000)";
-    QTest::newRow("Stärke zu hoch") << QStringList{"partie", "--spiele", "1", "--seed", "1", "--staerke", "3,1"}
-                                    << "--staerke: \"3,1\" ist kein Paar H,C mit H und C in 1..2";
+    QTest::newRow("Stärke zu hoch") << QStringList{"partie", "--spiele", "1", "--seed", "1", "--staerke", "4,1"}
+                                    << "--staerke: \"4,1\" ist kein Paar H,C mit H und C in 0..3";
     QTest::newRow("Stärke ohne Paar") << QStringList{"partie", "--spiele", "1", "--seed", "1", "--staerke", "2"}
-                                      << "--staerke: \"2\" ist kein Paar H,C mit H und C in 1..2";
+                                      << "--staerke: \"2\" ist kein Paar H,C mit H und C in 0..3";
+    QTest::newRow("Stärke zufall in partie") << QStringList{"partie", "--spiele", "1", "--seed", "1", "--staerke", "0,zufall"}
+                                             << "--staerke: \"0,zufall\" ist kein Paar H,C mit H und C in 0..3";
     QTest::newRow("unbekannte Option") << QStringList{"partie", "--spiele", "1", "--seed", "1", "--schnell"}
                                        << "--schnell: keine Option von partie (erlaubt: --spiele, --seed, --staerke, --skatregeln)";
     QTest::newRow("Option eines anderen Befehls") << QStringList{"wertung", pik, "--seed", "1"}
@@ -150,6 +152,41 @@ void CliTest::abgelehnt_data()
                                          << "ERSTER: 20 liegt über LETZTER (17); erlaubt 1..17";
     QTest::newRow("Datei über 1 MB") << QStringList{"zug", Datei("zu_gross.txt"), "--seed", "1"}
                                      << Datei("zu_gross.txt") + ": Datei zu groß (höchstens 1048576 Bytes)";
+    const QStringList duell{"duell", "--a", "0", "--b", "zufall", "--paare", "2", "--seed", "1"};
+    const auto ohne = [&](const char* option) {
+        QStringList argumente = duell;
+        argumente.remove(argumente.indexOf(QString::fromLatin1(option)), 2);
+        return argumente;
+    };
+    QTest::newRow("duell: Stärke 4") << QStringList{"duell", "--a", "4", "--b", "2", "--paare", "1", "--seed", "1"}
+                                     << "--a: \"4\" ist keine Stärke (0..3 oder zufall)";
+    QTest::newRow("duell: Stärke als Wort") << QStringList{"duell", "--a", "1", "--b", "Zufall", "--paare", "1", "--seed", "1"}
+                                            << "--b: \"Zufall\" ist keine Stärke (0..3 oder zufall)";
+    QTest::newRow("duell: Stärke ohne Wert") << QStringList{"duell", "--paare", "1", "--seed", "1", "--b", "2", "--a"}
+                                             << "--a: Wert fehlt (0..3 oder zufall)";
+    QTest::newRow("duell: A fehlt") << ohne("--a") << "--a: fehlt (0..3 oder zufall)";
+    QTest::newRow("duell: B fehlt") << ohne("--b") << "--b: fehlt (0..3 oder zufall)";
+    QTest::newRow("duell: Paare fehlen") << ohne("--paare") << "--paare: fehlt (1..100000000)";
+    QTest::newRow("duell: Saat fehlt") << ohne("--seed") << "--seed: fehlt (" + saat + ")";
+    QTest::newRow("duell: null Paare") << ohne("--paare") + QStringList{"--paare", "0"}
+                                       << "--paare: \"0\" ist keine ganze Zahl in 1..100000000";
+    QTest::newRow("duell: null Jobs") << duell + QStringList{"--jobs", "0"} << "--jobs: \"0\" ist keine ganze Zahl in 1..256";
+    QTest::newRow("duell: zu viele Jobs") << duell + QStringList{"--jobs", "257"}
+                                          << "--jobs: \"257\" ist keine ganze Zahl in 1..256";
+    QTest::newRow("duell: null Knoten") << duell + QStringList{"--knoten", "0"}
+                                        << "--knoten: \"0\" ist keine ganze Zahl in 1..1000000000000";
+    QTest::newRow("duell: Zeitlimit negativ") << duell + QStringList{"--zeitlimit", "-5"}
+                                              << "--zeitlimit: \"-5\" ist keine ganze Zahl in 1..3600000";
+    QTest::newRow("duell: Protokoll ohne Datei") << duell + QStringList{"--protokoll"} << "--protokoll: Wert fehlt (DATEI)";
+    QTest::newRow("duell: Protokoll nicht schreibbar") << duell + QStringList{"--protokoll", "/nicht/da/p.txt"}
+                                                       << "--protokoll: \"/nicht/da/p.txt\" lässt sich nicht schreiben";
+    QTest::newRow("duell: Stärke doppelt") << duell + QStringList{"--a", "1"} << "--a: doppelt angegeben";
+    QTest::newRow("duell: Option von partie") << duell + QStringList{"--spiele", "3"}
+        << "--spiele: keine Option von duell (erlaubt: --a, --b, --paare, --seed, --jobs, --skatregeln, --protokoll, "
+           "--knoten, --zeitlimit)";
+    QTest::newRow("duell: überzähliges Argument") << duell + QStringList{"noch"}
+        << "duell: überzähliges Argument \"noch\"; Aufruf: vero-tolvarin-cli duell --a S --b S --paare N --seed X "
+           "[--jobs J] [--skatregeln] [--protokoll DATEI] [--knoten N] [--zeitlimit MS]";
     QTest::newRow("zug vor der Trumpfwahl") << QStringList{"zug", Fixture("austeilung.txt"), "--seed", "1"}
         << Fixture("austeilung.txt") + ": Trumpf: muss für zug 1..5 sein (Trumpf steht vor der ersten Karte fest)";
 }
@@ -179,6 +216,14 @@ void CliTest::selbstspiel()
     QCOMPARE(skat.status, 0);
     QVERIFY(skat.aus.contains(QStringLiteral("Remis=0\n")));
     QVERIFY(skat.aus.contains(QStringLiteral("Regelverstoesse=0\n")));
+    // The beginner and the searching player in either seat.
+    for (const char* staerke : {"0,3", "3,0"}) {
+        const Ergebnis e = Starten({"partie", "--spiele", "10", "--seed", "3", "--staerke", staerke});
+        QCOMPARE(e.status, 0);
+        QVERIFY(e.aus.contains(QStringLiteral("Spiele=10\n")));
+        QVERIFY(e.aus.contains(QStringLiteral("Regelverstoesse=0\n")));
+        QVERIFY(e.aus.contains(QStringLiteral("Programmfehler=0\n")));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -5,13 +5,18 @@
 //   vero-tolvarin-cli wertung FILE                       winner, points and result text of a finished game
 //   vero-tolvarin-cli partie --spiele N --seed S [--staerke H,C] [--skatregeln]
 //                                                        N games of self-play through the game flow
+//   vero-tolvarin-cli duell --a S --b S --paare N --seed X [--jobs J] [--skatregeln]
+//                           [--protokoll DATEI] [--knoten N] [--zeitlimit MS]
+//                                                        N duplicate deal pairs between two strengths
 //
 // Exit status 0 on success, 1 when self-play breaks an invariant, 2 for an
 // unreadable or invalid position, bad arguments or any other fault; every
 // refusal is one line on standard error.
 #include "Computerspieler.h"
+#include "Duell.h"
 #include "Fehleranzeige.h"
 #include "Regeln.h"
+#include "Selbstspiel.h"
 #include "Speicher.h"
 #include "Spielablauf.h"
 #include "Wertung.h"
@@ -24,13 +29,16 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +46,10 @@ namespace {
 
 constexpr int FEHLER = 2;
 constexpr std::uint64_t SPIELE_HOECHSTENS = 100'000'000;
+constexpr std::uint64_t PAARE_HOECHSTENS = 100'000'000;
+constexpr std::uint64_t JOBS_HOECHSTENS = 256;
+constexpr std::uint64_t KNOTEN_HOECHSTENS = 1'000'000'000'000;
+constexpr std::uint64_t ZEITLIMIT_HOECHSTENS = 3'600'000;  // one hour in milliseconds
 constexpr std::uint64_t SAAT_HOECHSTENS = std::numeric_limits<std::uint64_t>::max();
 
 // A refused call or file; main prints its text as the one line on standard error.
@@ -106,9 +118,18 @@ const std::vector<Befehlsart> BEFEHLE{
     {"wertung", {"DATEI"}, {}, "wertung DATEI"},
     {"partie", {}, {"--spiele", "--seed", "--staerke", "--skatregeln"},
      "partie --spiele N --seed S [--staerke H,C] [--skatregeln]"},
+    {"duell", {}, {"--a", "--b", "--paare", "--seed", "--jobs", "--skatregeln", "--protokoll", "--knoten", "--zeitlimit"},
+     "duell --a S --b S --paare N --seed X [--jobs J] [--skatregeln] [--protokoll DATEI] [--knoten N] [--zeitlimit MS]"},
 };
 
-bool MitWert(std::string_view option) { return option == "--seed" || option == "--spiele" || option == "--staerke"; }
+bool MitWert(std::string_view option)
+{
+    for (const std::string_view mitWert : {"--seed", "--spiele", "--staerke", "--a", "--b", "--paare", "--jobs",
+                                           "--protokoll", "--knoten", "--zeitlimit"})
+        if (option == mitWert)
+            return true;
+    return false;
+}
 
 // What an option's value may be, as every refusal of it says.
 std::string Erlaubt(std::string_view option)
@@ -117,7 +138,30 @@ std::string Erlaubt(std::string_view option)
         return Bereich(0, SAAT_HOECHSTENS);
     if (option == "--spiele")
         return Bereich(1, SPIELE_HOECHSTENS);
-    return "H,C mit H und C in 1..2";
+    if (option == "--paare")
+        return Bereich(1, PAARE_HOECHSTENS);
+    if (option == "--jobs")
+        return Bereich(1, JOBS_HOECHSTENS);
+    if (option == "--knoten")
+        return Bereich(1, KNOTEN_HOECHSTENS);
+    if (option == "--zeitlimit")
+        return Bereich(1, ZEITLIMIT_HOECHSTENS);
+    if (option == "--a" || option == "--b")
+        return "0..3 oder zufall";
+    if (option == "--protokoll")
+        return "DATEI";
+    return "H,C mit H und C in 0..3";
+}
+
+// A strength of the duel: 0..3, or "zufall" for the random player.
+int StaerkeLesen(const std::string& option, const std::string& text)
+{
+    if (text == "zufall")
+        return ZUFALLSSPIELER;
+    const auto wert = ZahlIn(text, ANFAENGER, MEISTER);
+    if (!wert)
+        throw Aufruffehler(option + ": " + Zitat(text) + " ist keine Stärke (" + Erlaubt(option) + ")");
+    return static_cast<int>(*wert);
 }
 
 int Gebrauch()
@@ -136,6 +180,12 @@ struct Aufruf {
     std::optional<long> spiele;
     std::optional<std::pair<int, int>> staerke;  // human, computer
     bool skatregeln = false;
+    std::optional<int> a, b;
+    std::optional<std::uint64_t> paare;
+    std::optional<unsigned> jobs;
+    std::optional<std::string> protokoll;
+    Meisterbudget budget;
+    std::set<std::string, std::less<>> gegeben;
 };
 
 void OptionSetzen(Aufruf& aufruf, const std::string& option, const std::optional<std::string>& wert)
@@ -149,11 +199,7 @@ void OptionSetzen(Aufruf& aufruf, const std::string& option, const std::optional
         throw Aufruffehler(EineZeile(option, 40) + ": keine Option von " + befehl +
                            (liste.empty() ? " (" + befehl + " hat keine Optionen)" : " (erlaubt: " + liste + ")"));
     }
-    const bool schonDa = option == "--seed"     ? aufruf.saat.has_value()
-                         : option == "--spiele" ? aufruf.spiele.has_value()
-                         : option == "--staerke" ? aufruf.staerke.has_value()
-                                                 : aufruf.skatregeln;
-    if (schonDa)
+    if (!aufruf.gegeben.insert(option).second)
         throw Aufruffehler(option + ": doppelt angegeben");
     if (option == "--skatregeln") {
         aufruf.skatregeln = true;
@@ -165,11 +211,25 @@ void OptionSetzen(Aufruf& aufruf, const std::string& option, const std::optional
         aufruf.saat = ZahlLesen(option, *wert, 0, SAAT_HOECHSTENS);
     } else if (option == "--spiele") {
         aufruf.spiele = static_cast<long>(ZahlLesen(option, *wert, 1, SPIELE_HOECHSTENS));
+    } else if (option == "--paare") {
+        aufruf.paare = ZahlLesen(option, *wert, 1, PAARE_HOECHSTENS);
+    } else if (option == "--jobs") {
+        aufruf.jobs = static_cast<unsigned>(ZahlLesen(option, *wert, 1, JOBS_HOECHSTENS));
+    } else if (option == "--knoten") {
+        aufruf.budget.knoten = ZahlLesen(option, *wert, 1, KNOTEN_HOECHSTENS);
+    } else if (option == "--zeitlimit") {
+        aufruf.budget.millisekunden = static_cast<int>(ZahlLesen(option, *wert, 1, ZEITLIMIT_HOECHSTENS));
+    } else if (option == "--a" || option == "--b") {
+        (option == "--a" ? aufruf.a : aufruf.b) = StaerkeLesen(option, *wert);
+    } else if (option == "--protokoll") {
+        if (wert->empty())
+            throw Aufruffehler(option + ": Wert fehlt (" + Erlaubt(option) + ")");
+        aufruf.protokoll = *wert;
     } else {
         const std::string_view paar = *wert;
         const auto komma = paar.find(',');
-        const auto h = komma == paar.npos ? std::nullopt : ZahlIn(paar.substr(0, komma), 1, 2);
-        const auto c = komma == paar.npos ? std::nullopt : ZahlIn(paar.substr(komma + 1), 1, 2);
+        const auto h = komma == paar.npos ? std::nullopt : ZahlIn(paar.substr(0, komma), ANFAENGER, MEISTER);
+        const auto c = komma == paar.npos ? std::nullopt : ZahlIn(paar.substr(komma + 1), ANFAENGER, MEISTER);
         if (!h || !c)
             throw Aufruffehler(option + ": " + Zitat(paar) + " ist kein Paar " + Erlaubt(option));
         aufruf.staerke = {static_cast<int>(*h), static_cast<int>(*c)};
@@ -218,6 +278,10 @@ std::optional<Aufruf> Zerlegen(int argc, char* argv[])
         if (!aufruf.saat)
             throw Aufruffehler("--seed: fehlt (" + Erlaubt("--seed") + ")");
     }
+    if (aufruf.befehl->name == "duell")
+        for (const char* pflicht : {"--a", "--b", "--paare", "--seed"})
+            if (!aufruf.gegeben.contains(std::string_view(pflicht)))
+                throw Aufruffehler(std::string(pflicht) + ": fehlt (" + Erlaubt(pflicht) + ")");
     return aufruf;
 }
 
@@ -279,62 +343,6 @@ int Wertung(const std::string& datei)
     return 0;
 }
 
-// The match store of self-play keeps only the latest value of each key; a long
-// run must not grow with every write, as ArbeitsSpeicher's record of them would.
-class PartieSpeicher : public Speicher {
-public:
-    std::optional<std::string> Lesen(const std::string& schluessel) const override
-    {
-        const auto it = werte_.find(schluessel);
-        return it == werte_.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    void Schreiben(const std::string& schluessel, const std::string& text) override { werte_[schluessel] = text; }
-
-private:
-    std::map<std::string, std::string> werte_;
-};
-
-// Decision times as counts per bucket, so that the median needs no list of
-// every sample and a run of any length keeps the same memory: 10 ns buckets
-// below 100 µs, 1 µs buckets below 10 ms, and one bucket for anything longer.
-class Zeitverteilung {
-public:
-    void Eintragen(std::chrono::nanoseconds dauer)
-    {
-        const auto ns = static_cast<std::uint64_t>(std::max<std::int64_t>(dauer.count(), 0));
-        const std::size_t fach = ns < FEIN_BIS   ? ns / FEIN
-                                 : ns < GROB_BIS ? FEIN_FAECHER + (ns - FEIN_BIS) / GROB
-                                                 : faecher_.size() - 1;
-        ++faecher_[fach];
-        ++anzahl_;
-    }
-
-    // The sample in the middle (the upper one of an even count), read as the
-    // middle of its bucket; the last bucket reads as its lower bound.
-    double MedianMikrosekunden() const
-    {
-        std::uint64_t bisher = 0;
-        for (std::size_t fach = 0; fach < faecher_.size(); ++fach) {
-            bisher += faecher_[fach];
-            if (bisher > anzahl_ / 2) {
-                const double ns = fach < FEIN_FAECHER ? (static_cast<double>(fach) + 0.5) * FEIN
-                                  : fach + 1 < faecher_.size()
-                                      ? FEIN_BIS + (static_cast<double>(fach - FEIN_FAECHER) + 0.5) * GROB
-                                      : GROB_BIS;
-                return ns / 1000.0;
-            }
-        }
-        return 0;
-    }
-
-private:
-    static constexpr std::uint64_t FEIN = 10, FEIN_BIS = 100'000;
-    static constexpr std::uint64_t GROB = 1'000, GROB_BIS = 10'000'000;
-    static constexpr std::size_t FEIN_FAECHER = FEIN_BIS / FEIN;
-    std::vector<std::uint64_t> faecher_ = std::vector<std::uint64_t>(FEIN_FAECHER + (GROB_BIS - FEIN_BIS) / GROB + 1);
-    std::uint64_t anzahl_ = 0;
-};
-
 // Self-play through the very flow of the game: the human's cards are played by
 // the computer player as under auto-play, every dialog is answered by the
 // script (trump: the suggestion; results: go on). Memory stays the same however
@@ -347,22 +355,27 @@ int Partie(const Aufruf& aufruf)
     Zufallsquelle zufall(*aufruf.saat);
     StillerBildschirm bildschirm;
     PartieSpeicher speicher;
-    Computerspieler computer(t, zufall, bildschirm);
-    Spielablauf ablauf(t, zufall, bildschirm, speicher, computer);
+    // Both seats draw from the flow's source, as the game's computer player does.
+    const auto staerke = aufruf.staerke.value_or(std::pair{PROFI, PROFI});
+    SofortRechnen rechenzeit;
+    const auto mensch = SpielerBauen(staerke.first, t, zufall, bildschirm, rechenzeit, {});
+    const auto computer = SpielerBauen(staerke.second, t, zufall, bildschirm, rechenzeit, {});
+    Sitzwahl sitze(t);
+    sitze.sitze[MENSCH] = {mensch.get(), staerke.first};
+    sitze.sitze[COMPUTER] = {computer.get(), staerke.second};
+    Spielablauf ablauf(t, zufall, bildschirm, speicher, sitze);
     bildschirm.ablauf = &ablauf;
-    bildschirm.trumpfStandard = [&] { return computer.TrumpfVorschlag(29, 32); };
+    bildschirm.trumpfStandard = [&] { return sitze.TrumpfVorschlag(29, 32); };
 
     long spiele = 0, siege[3] = {0, 0, 0}, augen[3] = {0, 0, 0}, verstoesse = 0;
     std::string bruch;
     std::uint64_t signatur = 1469598103934665603ULL;  // FNV-1a over every card and trump
     const auto merken = [&](std::uint64_t wert) { signatur = (signatur ^ wert) * 1099511628211ULL; };
     Zeitverteilung dauer;
-    const auto staerke = aufruf.staerke.value_or(std::pair{2, 2});
     std::chrono::steady_clock::time_point anfang;
     int fehlerVorher = 0;
 
     ablauf.VorEntscheidung = [&] {
-        t.Einst.Staerke = static_cast<std::int16_t>(t.AmZug == MENSCH ? staerke.first : staerke.second);
         fehlerVorher = bildschirm.programmfehler;
         anfang = std::chrono::steady_clock::now();
     };
@@ -409,13 +422,44 @@ int Partie(const Aufruf& aufruf)
     std::printf("Spiele=%ld\nSiege1=%ld\nSiege2=%ld\nRemis=%ld\nAugen1=%.2f\nAugen2=%.2f\nRegelverstoesse=%ld\n"
                 "Programmfehler=%d\nZugMedianMikrosekunden=%.3f\nSpieleProSekunde=%.0f\nSignatur=%016llx\n",
                 spiele, siege[1], siege[2], siege[0], mittel(augen[1]), mittel(augen[2]), verstoesse,
-                bildschirm.programmfehler, dauer.MedianMikrosekunden(), sekunden > 0 ? static_cast<double>(spiele) / sekunden : 0.0,
+                bildschirm.programmfehler, 1000 * dauer.QuantilMillisekunden(0.5), sekunden > 0 ? static_cast<double>(spiele) / sekunden : 0.0,
                 static_cast<unsigned long long>(signatur));
     if (!bruch.empty()) {
         std::cerr << EineZeile("Invariante verletzt: " + bruch) << '\n';
         return 1;
     }
     return 0;
+}
+
+int Duell(const Aufruf& aufruf)
+{
+    Duellauftrag auftrag;
+    auftrag.a = *aufruf.a;
+    auftrag.b = *aufruf.b;
+    auftrag.paare = *aufruf.paare;
+    auftrag.saat = *aufruf.saat;
+    auftrag.jobs = aufruf.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
+    auftrag.skatregeln = aufruf.skatregeln;
+    auftrag.budget = aufruf.budget;
+    std::ofstream protokoll;
+    if (aufruf.protokoll) {
+        protokoll.open(*aufruf.protokoll, std::ios::binary | std::ios::trunc);
+        if (!protokoll)
+            throw Aufruffehler("--protokoll: " + Zitat(*aufruf.protokoll) + " lässt sich nicht schreiben");
+        protokoll << "# vero-tolvarin-cli duell a=" << StaerkeName(auftrag.a) << " b=" << StaerkeName(auftrag.b)
+                  << " paare=" << auftrag.paare << " seed=" << auftrag.saat
+                  << " regeln=" << (auftrag.skatregeln ? "skat" : "einfach") << "\n";
+    }
+    std::string bruch;
+    const int status = DuellSpielen(auftrag, std::cout, aufruf.protokoll ? &protokoll : nullptr, bruch);
+    if (aufruf.protokoll) {
+        protokoll.close();
+        if (!protokoll)
+            throw Aufruffehler("--protokoll: " + Zitat(*aufruf.protokoll) + " lässt sich nicht schreiben");
+    }
+    if (status != 0)
+        std::cerr << EineZeile("Invariante verletzt: " + bruch) << '\n';
+    return status;
 }
 
 }  // namespace
@@ -431,6 +475,8 @@ int main(int argc, char* argv[])
         const std::string_view befehl = aufruf->befehl->name;
         if (befehl == "partie")
             return Partie(*aufruf);
+        if (befehl == "duell")
+            return Duell(*aufruf);
         if (befehl == "wertung")
             return Wertung(a[0]);
         Zufallsquelle zufall(aufruf->saat ? *aufruf->saat : Zufallsquelle::SaatAusTageszeit());
