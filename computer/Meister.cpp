@@ -1,7 +1,9 @@
 // The searching player: it lays the unseen cards out under the covered places
 // at random many times, searches each layout with every card known, and plays
 // the card that does best over all layouts. Both players know the same cards,
-// so the layouts are drawn uniformly from the unseen cards.
+// so the layouts are drawn uniformly from the unseen cards. When it leads, the
+// answer is the one that does best for the other side over all layouts: the
+// other player cannot see what turns up after the trick either.
 #include "Meister.h"
 
 #include "Computerspieler.h"
@@ -17,6 +19,10 @@
 using namespace offenspiel;
 
 namespace {
+
+// Layouts per decision, and the nodes a card decision may search over all of them.
+constexpr int WELTEN = 20;
+constexpr std::uint64_t STANDARDKNOTEN = 150'000;
 
 // What a player at the table knows when he is to play.
 struct Wissen {
@@ -111,10 +117,6 @@ double Nutzen(const Wissen& w, int augen, bool genau)
     return sieg + 0.004 * augen;
 }
 
-struct Ergebnis {
-    int karte = KEINE;
-};
-
 int Entscheiden(const Wissen& w, std::uint64_t saat, const Meisterbudget& budget, const std::atomic<bool>& abbrechen,
                 Suche& suche)
 {
@@ -131,14 +133,17 @@ int Entscheiden(const Wissen& w, std::uint64_t saat, const Meisterbudget& budget
     if (Zaehlen(erlaubt) <= 1)
         return erlaubt ? std::countr_zero(erlaubt) : KEINE;
 
-    const int welten = w.ungesehen.empty() ? 1 : 20;
-    const std::uint64_t gesamt = budget.knoten ? budget.knoten : 250'000;
+    const int welten = w.ungesehen.empty() ? 1 : WELTEN;
+    const std::uint64_t gesamt = budget.knoten ? budget.knoten : STANDARDKNOTEN;
     const std::uint64_t jeWelt = gesamt / static_cast<std::uint64_t>(welten);
     const auto anfang = std::chrono::steady_clock::now();
     const int restStiche = 16 - Zaehlen(probe.gespielt) / 2;
 
     std::array<double, 32> summe{};
     std::array<int, 32> gezaehlt{};
+    const bool paare = w.ausgespielt == KEINE;
+    std::vector<double> paarSumme(32 * 32, 0.0);
+    std::vector<int> paarZahl(32 * 32, 0);
     Mischer mischer{saat};
     std::vector<int> verteilung = w.ungesehen;
     std::vector<std::pair<int, int>> werte, fertig;
@@ -160,17 +165,41 @@ int Entscheiden(const Wissen& w, std::uint64_t saat, const Meisterbudget& budget
         for (int tiefe = 1; tiefe <= restStiche; ++tiefe) {
             // The first depth always completes, whatever the limits.
             Grenzen g = tiefe == 1 ? Grenzen{} : grenzen;
-            if (!suche.Bewerten(regeln, lage, w.wir, tiefe, g, werte))
+            if (!suche.Bewerten(regeln, lage, w.wir, tiefe, g, werte, paare))
                 break;
             fertig = werte;
             genau = tiefe == restStiche;
         }
         for (const auto& [karte, wert] : fertig) {
+            if (paare) {
+                paarSumme[static_cast<std::size_t>(karte)] += Nutzen(w, w.augen + wert, genau);
+                ++paarZahl[static_cast<std::size_t>(karte)];
+                continue;
+            }
             summe[static_cast<std::size_t>(karte)] += Nutzen(w, w.augen + wert, genau);
             ++gezaehlt[static_cast<std::size_t>(karte)];
         }
         if (abbrechen.load(std::memory_order_relaxed))
             break;
+    }
+    if (paare) {
+        // The answer cannot see the cards that turn up after the trick either:
+        // it is the one that does best for its side over all layouts.
+        for (int c = 0; c < 32; ++c) {
+            double schlechteste = 1e9;
+            int n = 0;
+            for (int d = 0; d < 32; ++d) {
+                const std::size_t i = static_cast<std::size_t>(c * 32 + d);
+                if (paarZahl[i]) {
+                    schlechteste = std::min(schlechteste, paarSumme[i] / paarZahl[i]);
+                    n = std::max(n, paarZahl[i]);
+                }
+            }
+            if (n) {
+                summe[static_cast<std::size_t>(c)] = schlechteste;
+                gezaehlt[static_cast<std::size_t>(c)] = 1;
+            }
+        }
     }
     int beste = KEINE;
     double besterWert = -1e9;
@@ -214,7 +243,7 @@ int TrumpfSuchen(const Trumpfwissen& w, std::uint64_t saat, const Meisterbudget&
     std::array<double, 6> summe{};
     Mischer mischer{saat};
     const auto anfang = std::chrono::steady_clock::now();
-    const std::uint64_t jeSuche = (budget.knoten ? budget.knoten : 250'000) / 16;
+    const std::uint64_t jeSuche = (budget.knoten ? budget.knoten : STANDARDKNOTEN) / 16;
     Wissen nutzen;
     nutzen.remis = w.remis;
     nutzen.vorhand = true;
@@ -245,7 +274,7 @@ int TrumpfSuchen(const Trumpfwissen& w, std::uint64_t saat, const Meisterbudget&
             grenzen.abbrechen = &abbrechen;
             if (budget.millisekunden > 0)
                 grenzen.fristNanosekunden = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    (anfang + std::chrono::milliseconds(4 * budget.millisekunden)).time_since_epoch()).count();
+                    (anfang + std::chrono::milliseconds(2 * budget.millisekunden)).time_since_epoch()).count();
             const int tiefer = suche.Loesen(regeln, lage, w.vorhand, 3, grenzen);
             if (tiefer >= 0)
                 wert = tiefer;

@@ -9,7 +9,8 @@ struct Tischzustand;
 class Zufallsquelle;
 
 // The work a searching decision may spend. The node budget makes a decision
-// deterministic for a seed; the clock cap (0: none) bounds it on a slow machine.
+// deterministic for a seed; the clock cap (0: none) bounds it on a slow machine
+// (a card decision; the trump choice may take twice as long).
 struct Meisterbudget {
     std::uint64_t knoten = 0;      // 0: the standard budget
     int millisekunden = 0;

@@ -97,9 +97,13 @@ std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, i
             break;
         lauf += h;
     }
-    // Side suits: who holds the top card, and the points of the suit.
+    // Side suits: who holds the top card, and the points of the suit; the run
+    // of top cards one side holds (tricks it can count on); a suit one side is
+    // out of while it still has trumps and the other has cards of it.
     int oberkarten = 0;
     double oberAugen = 0;
+    int sicher = 0;
+    int stechen = 0;
     for (int f = 1; f <= 5; ++f) {
         if (f == r.trumpf)
             continue;
@@ -109,6 +113,21 @@ std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, i
         const int seite = (rest[wir] & Bit(r.Hoechste(f, fm))) ? 1 : -1;
         oberkarten += seite;
         oberAugen += seite * r.Augen(fm);
+        for (const std::int8_t k : r.reihe[static_cast<std::size_t>(f)]) {
+            if (k == KEINE)
+                break;
+            if (!(alle & Bit(k)))
+                continue;
+            if (((rest[wir] & Bit(k)) ? 1 : -1) != seite)
+                break;
+            sicher += seite;
+        }
+        const bool wirHaben = rest[wir] & fm;
+        const bool sieHaben = rest[1 - wir] & fm;
+        if (!wirHaben && sieHaben && tw > 0)
+            ++stechen;
+        if (!sieHaben && wirHaben && tg > 0)
+            --stechen;
     }
     const int augenWir = r.Augen(rest[wir]);
     const double rest1 = restAugen > 0 ? restAugen : 1;
@@ -120,24 +139,27 @@ std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, i
             static_cast<double>(oberkarten),
             oberAugen / rest1,
             static_cast<double>(Zaehlen(lage.hand[static_cast<std::size_t>(wir)]) -
-                                Zaehlen(lage.hand[static_cast<std::size_t>(1 - wir)]))};
+                                Zaehlen(lage.hand[static_cast<std::size_t>(1 - wir)])),
+            static_cast<double>(sicher),
+            static_cast<double>(stechen),
+            (r.Augen(rest[wir] & trumpf) - r.Augen(rest[1 - wir] & trumpf)) / rest1};
 }
 
 // Weights of the features by the tricks left at the horizon (4..14), fitted
 // by least squares to the exact values of 8,000 positions from games between
 // rule players, solved with every card known (both sides of each position).
 constexpr std::array<std::array<double, MERKMALE>, 11> GEWICHTE{{
-    {0.5000, -0.0123, 0.1868, 0.0383, 0.0323, 0.0637, 0.1344, 0.0501},
-    {0.5000, -0.0844, 0.1454, 0.0286, 0.0206, 0.0458, 0.1852, 0.0234},
-    {0.5000, 0.0015, 0.1238, 0.0209, 0.0114, 0.0458, 0.1284, 0.0448},
-    {0.5000, 0.1452, 0.1004, 0.0181, 0.0212, 0.0378, 0.1257, 0.0243},
-    {0.5000, 0.1499, 0.0882, 0.0128, 0.0280, 0.0257, 0.1575, 0.0139},
-    {0.5000, 0.2746, 0.0759, 0.0124, 0.0191, 0.0084, 0.1956, 0.0161},
-    {0.5000, 0.2658, 0.0650, 0.0124, 0.0251, 0.0049, 0.2227, 0.0114},
-    {0.5000, 0.2833, 0.0556, 0.0146, 0.0208, 0.0100, 0.1839, 0.0062},
-    {0.5000, 0.3759, 0.0490, 0.0119, 0.0297, -0.0184, 0.2608, 0.0144},
-    {0.5000, 0.3927, 0.0460, 0.0140, 0.0203, -0.0004, 0.2194, 0.0052},
-    {0.5000, 0.4310, 0.0411, 0.0142, 0.0257, -0.0031, 0.1962, 0.0094}}};
+    {0.5000, -0.3245, 0.1184, 0.0376, 0.0410, 0.1047, 0.1133, 0.0448, 0.0242, 0.1171, 0.3431},
+    {0.5000, -0.3386, 0.0908, 0.0271, 0.0239, 0.1019, 0.1564, 0.0225, -0.0037, 0.1009, 0.2995},
+    {0.5000, -0.2271, 0.0874, 0.0189, 0.0156, 0.1010, 0.0434, 0.0398, 0.0071, 0.1057, 0.2521},
+    {0.5000, -0.1024, 0.0650, 0.0182, 0.0231, 0.0878, 0.0788, 0.0214, -0.0081, 0.0817, 0.2672},
+    {0.5000, -0.0913, 0.0628, 0.0118, 0.0285, 0.0630, 0.1279, 0.0133, -0.0072, 0.0610, 0.2864},
+    {0.5000, 0.1222, 0.0580, 0.0127, 0.0198, 0.0436, 0.1372, 0.0131, -0.0057, 0.0683, 0.1200},
+    {0.5000, 0.1830, 0.0528, 0.0131, 0.0252, 0.0355, 0.1719, 0.0113, -0.0082, 0.0479, 0.1031},
+    {0.5000, 0.2390, 0.0460, 0.0161, 0.0193, 0.0347, 0.1504, 0.0071, -0.0082, 0.0483, 0.0764},
+    {0.5000, 0.4575, 0.0410, 0.0124, 0.0293, 0.0131, 0.1996, 0.0158, -0.0131, 0.0557, -0.0213},
+    {0.5000, 0.4802, 0.0412, 0.0139, 0.0213, 0.0220, 0.1720, 0.0058, -0.0096, 0.0524, -0.0447},
+    {0.5000, 0.4705, 0.0402, 0.0142, 0.0259, 0.0080, 0.1501, 0.0119, -0.0010, 0.0724, -0.0549}}};
 
 int Schaetzen(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen)
 {
@@ -329,7 +351,7 @@ int Suche::Loesen(const Kartenregeln& r, const Lage& lage, int wir, int stiche, 
 }
 
 bool Suche::Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, const Grenzen& grenzen,
-                     std::vector<std::pair<int, int>>& werte)
+                     std::vector<std::pair<int, int>>& werte, bool jedeAntwort)
 {
     r_ = &r;
     l_ = lage;
@@ -340,7 +362,30 @@ bool Suche::Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, cons
     werte.clear();
     const int tiefe = std::min(stiche, 16);
     const int zieher = l_.amZug;
-    if (l_.ausgespielt == KEINE) {
+    if (l_.ausgespielt == KEINE && jedeAntwort) {
+        for (Maske m = l_.hand[static_cast<std::size_t>(zieher)]; m; m &= m - 1) {
+            const int c = std::countr_zero(m);
+            l_.hand[static_cast<std::size_t>(zieher)] &= ~Bit(c);
+            l_.gespielt |= Bit(c);
+            const Maske gegen = l_.hand[static_cast<std::size_t>(1 - zieher)];
+            Maske erlaubt = gegen & r.farbmaske[static_cast<std::size_t>(r.farbe[static_cast<std::size_t>(c)])];
+            if (!erlaubt)
+                erlaubt = gegen;
+            for (Maske n = erlaubt; n; n &= n - 1) {
+                const int d = std::countr_zero(n);
+                l_.hand[static_cast<std::size_t>(1 - zieher)] &= ~Bit(d);
+                l_.gespielt |= Bit(d);
+                const int v = Abschluss(zieher, c, d, -1, 1000, tiefe);
+                l_.hand[static_cast<std::size_t>(1 - zieher)] |= Bit(d);
+                l_.gespielt &= ~Bit(d);
+                if (gestoppt_)
+                    return false;
+                werte.emplace_back(c * 32 + d, v);
+            }
+            l_.hand[static_cast<std::size_t>(zieher)] |= Bit(c);
+            l_.gespielt &= ~Bit(c);
+        }
+    } else if (l_.ausgespielt == KEINE) {
         for (Maske m = l_.hand[static_cast<std::size_t>(zieher)]; m; m &= m - 1) {
             const int c = std::countr_zero(m);
             l_.hand[static_cast<std::size_t>(zieher)] &= ~Bit(c);

@@ -90,8 +90,9 @@ struct Grenzen {
 
 // What the estimate at the horizon looks at, from the side of player `wir`
 // (entry 0 is 1): share of the remaining points held, trumps, the run of top
-// trumps, the lead, side suits topped and their points, cards open to play.
-inline constexpr int MERKMALE = 8;
+// trumps, the lead, side suits topped and their points, cards open to play,
+// sure tricks in the side suits, room to trump, points in trumps.
+inline constexpr int MERKMALE = 11;
 std::array<double, MERKMALE> Merkmale(const Kartenregeln& r, const Lage& lage, int wir, int fuehrer, int restAugen);
 
 // The estimate at the horizon: the share of the remaining points that player
@@ -106,8 +107,10 @@ public:
     // wins from now on, searching `stiche` whole tricks deep (the trick in play
     // counts as the first); 16 or more solves to the end. Gives false when a
     // limit stopped the search (the values are then not complete).
+    // With jedeAntwort a leading player gets the value of every pair of his
+    // card and the answer, as (card * 32 + answer, value).
     bool Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, const Grenzen& grenzen,
-                  std::vector<std::pair<int, int>>& werte);
+                  std::vector<std::pair<int, int>>& werte, bool jedeAntwort = false);
 
     // The points player `wir` wins from a trick start to the end of the game
     // with best play on both sides.

@@ -2,8 +2,14 @@
 
 #include "Tischzustand.h"
 
+namespace {
+// At the table a slow machine may stop a search early: the card comes after
+// at most 200 ms (the trump after 400 ms) whatever the node budget says.
+constexpr Meisterbudget SPIELBUDGET{0, 200};
+}  // namespace
+
 Staerkenwahl::Staerkenwahl(Tischzustand& tisch, Zufallsquelle& zufall, Fehleranzeige& anzeige, Rechenzeit& rechenzeit)
-    : regeln(tisch, zufall, anzeige), anfaenger(tisch, zufall, anzeige), meister(tisch, zufall, rechenzeit), t(tisch)
+    : regeln(tisch, zufall, anzeige), anfaenger(tisch, zufall, anzeige), meister(tisch, zufall, rechenzeit, SPIELBUDGET), t(tisch)
 {
 }
 

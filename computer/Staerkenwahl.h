@@ -23,7 +23,9 @@ public:
     Anfaenger anfaenger;
     Meister meister;
 
-private:
+    // Who decides for `spieler` now.
     Kartenwahl& Fuer(int spieler);
+
+private:
     Tischzustand& t;
 };

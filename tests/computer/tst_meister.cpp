@@ -5,6 +5,7 @@
 #include "Fehleranzeige.h"
 #include "Meister.h"
 #include "Regeln.h"
+#include "Staerkenwahl.h"
 #include "Tischzustand.h"
 #include "Zufallsquelle.h"
 
@@ -144,6 +145,8 @@ private slots:
     void gleicheSaatGleicheZuege();
     void endspielExakt_data();
     void endspielExakt();
+    void werEntscheidet_data();
+    void werEntscheidet();
 };
 
 void MeisterTest::spieltNachDenRegeln()
@@ -301,6 +304,39 @@ void MeisterTest::endspielExakt()
         t = danach;
     }
     QCOMPARE(static_cast<int>(t.StichAugen[wir]), ziel);
+}
+
+void MeisterTest::werEntscheidet_data()
+{
+    QTest::addColumn<int>("staerke");
+    QTest::addColumn<int>("spieler");
+    QTest::addColumn<bool>("tipp");
+    QTest::addColumn<QString>("erwartet");
+    for (const int staerke : {0, 1, 2, 3, 7, -1}) {
+        const QString eigener = staerke == 0 ? "anfaenger" : staerke == 3 ? "meister" : "regeln";
+        QTest::addRow("Computer, Staerke %d", staerke) << staerke << COMPUTER << false << eigener;
+        // The human's cards under auto-play and every suggestion come from the rules.
+        QTest::addRow("Mensch, Staerke %d", staerke) << staerke << MENSCH << false << "regeln";
+        QTest::addRow("Tipp, Staerke %d", staerke) << staerke << MENSCH << true << "regeln";
+    }
+}
+
+void MeisterTest::werEntscheidet()
+{
+    QFETCH(int, staerke);
+    QFETCH(int, spieler);
+    QFETCH(bool, tipp);
+    QFETCH(QString, erwartet);
+    Tischzustand t;
+    Zufallsquelle z(1);
+    Stumm stumm;
+    SofortRechnen sofort;
+    Staerkenwahl wahl(t, z, stumm, sofort);
+    t.Einst.Staerke = static_cast<std::int16_t>(staerke);
+    t.TippModus = tipp;
+    Kartenwahl* zustaendig = &wahl.Fuer(spieler);
+    const QString name = zustaendig == &wahl.meister ? "meister" : zustaendig == &wahl.anfaenger ? "anfaenger" : "regeln";
+    QCOMPARE(name, erwartet);
 }
 
 QTEST_GUILESS_MAIN(MeisterTest)
