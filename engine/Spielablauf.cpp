@@ -2,6 +2,7 @@
 
 #include "Regeln.h"
 #include "Speicher.h"
+#include "Spielstand.h"
 #include "Takt.h"
 #include "Texte.h"
 #include "Wertung.h"
@@ -138,7 +139,15 @@ void Spielablauf::NeuePartie()
         t.PartieStatus = t.PartieStatus == 3 ? 2 : 1;
         t.SpielNr = 0;
 
-        // 5. Continue the saved match: the next game goes to the other player.
+        // 5. Continue the saved match: the game that was left in progress, or
+        // else the next game, which goes to the other player.
+        if (t.FortsetzenModus && GehaltenesSpielLaden())
+            return;
+        if (!t.FortsetzenModus && ablage_) {
+            // A new match gives up the game that was kept.
+            ablage_->Loeschen();
+            gehalten_ = false;
+        }
         if (t.FortsetzenModus) {
             const GespeichertePartie partie = PartieLesen(speicher);
             t.Gesamtpunkte[1] = partie.Punkte1;
@@ -261,6 +270,8 @@ void Spielablauf::NeuesSpiel()
     t.Beschaeftigt = false;
     t.Phase = Spielphase::Spiel;
     BefehleAktualisieren();
+    sicherungsfehlerGemeldet_ = false;
+    SpielstandSichern();
     if (NachAusteilen)
         NachAusteilen();
 
@@ -446,6 +457,109 @@ void Spielablauf::TrumpfSymbolZeigen()
 {
     const int i = t.Trumpf + (t.Einst.Kartensatz == 2 ? 5 : 0);
     bs.TrumpfSymbol(t.Vorhand, i, t.Spielname[i]);
+}
+
+// ---------------------------------------------------------------------------
+// The running game kept between runs
+
+void Spielablauf::SpielstandSichern()
+{
+    if (!ablage_ || !SpielstandMoeglich(t))
+        return;
+    gehalten_ = ablage_->Schreiben(SpielstandText(t));
+    // Said once per game; play goes on, the last kept point stays.
+    if (!gehalten_ && !sicherungsfehlerGemeldet_) {
+        sicherungsfehlerGemeldet_ = true;
+        bs.Statushinweis(Text::SpielNichtGesichert);
+    }
+}
+
+bool Spielablauf::GehaltenesSpielLaden()
+{
+    if (!ablage_)
+        return false;
+    const std::optional<std::string> text = ablage_->Lesen();
+    if (!text)
+        return false;
+    std::string grund;
+    try {
+        const Tischzustand gelesen = SpielstandLesen(*text);
+        SpielFortsetzen(gelesen);
+        return true;
+    } catch (const Spielstandfehler& fehler) {
+        grund = fehler.what();
+    }
+    // A kept game that cannot be read is set aside; the match goes on from its
+    // totals after the last finished game.
+    ablage_->Beiseitelegen();
+    gehalten_ = false;
+    bs.Meldung(Text::SpielNichtFortsetzbar + grund + Text::PartieGehtWeiter, Symbolart::Information);
+    return false;
+}
+
+void Spielablauf::SpielFortsetzen(const Tischzustand& gelesen)
+{
+    t.Beschaeftigt = true;
+    t.Phase = Spielphase::Austeilen;
+    bs.Mauszeiger(Zeiger::Sanduhr);
+    if (bs.FokusRahmenSichtbar())
+        bs.FokusRahmenVerbergen();
+    bs.TrumpfSymbol(0, 0, std::string());
+
+    SpielstandUebernehmen(gelesen, t);
+    t.AutomatischSpielen = false;
+    t.TreiberNachholen = false;
+    t.TippModus = false;
+    t.PartieStatus = 0;
+    sicherungsfehlerGemeldet_ = false;
+    gehalten_ = true;
+    BefehleAktualisieren();
+    TitelAktualisieren();
+    if (t.Einst.Kartensatz != KartensatzGeladen || t.Einst.Kartendeck != KartendeckGeladen) {
+        KartensatzGeladen = t.Einst.Kartensatz;
+        KartendeckGeladen = t.Einst.Kartendeck;
+        bs.KartenbilderLaden();
+    }
+
+    // The table as it was left: open cards face up, covered ones as backs,
+    // the card of the trick on its player's place.
+    AblageLeeren(1);
+    AblageLeeren(2);
+    for (int slot = 1; slot <= ANZAHL_KARTEN; ++slot) {
+        bs.KarteAktiv(slot, true);
+        const Status status = t.KartenStatus[slot];
+        if (status == Status::Verdeckt)
+            bs.KarteBild(slot, Bild::Ruecken(t.Einst.Rueckseite));
+        else if (status == Status::Offen)
+            bs.KarteBild(slot, Bild::Gesicht(t.KartenNr[slot]));
+        bs.KarteSichtbar(slot, status == Status::Verdeckt || status == Status::Offen);
+    }
+    if (t.KartenImStich == 1) {
+        const int spieler = t.Besitzer[t.StichKarten[1]];
+        bs.AblageBild(spieler, Bild::Gesicht(t.KartenNr[t.StichKarten[1]]));
+        bs.AblageAuffrischen(spieler);
+    }
+    AugenAnzeigen();
+    PunkteAnzeigen();
+    information_anzeigen();
+    RahmePanel(t.AmZug);
+    TrumpfSymbolZeigen();
+    bs.Ereignisse();
+
+    t.Beschaeftigt = false;
+    t.Phase = Spielphase::Spiel;
+    BefehleAktualisieren();
+    if (NachFortsetzen)
+        NachFortsetzen();
+
+    NaechsterZug();
+    if (Beendet)
+        return;
+    if (MenschAmZug(t) && t.Einst.Tastatur)
+        bs.FokusRahmenSetzen(9);
+    bs.Mauszeiger(Zeiger::Normal);
+    bs.BefehlSichtbar(Befehl::Tip, true);
+    BefehleAktualisieren();
 }
 
 // ---------------------------------------------------------------------------
@@ -635,6 +749,9 @@ void Spielablauf::KarteSpielen(int s)
             NachStich();
     }
 
+    // Every card played leaves a point where the game can be kept.
+    SpielstandSichern();
+
     // 7.
     SpielEnde();
     if (Beendet)
@@ -800,6 +917,10 @@ void Spielablauf::SpielEnde()
     if (t.StichNr != 16)
         return;
     // 1. The game is over: no command of the game any more, no keyboard frame.
+    // Nothing of it is kept any longer: it counts into the match now.
+    if (ablage_)
+        ablage_->Loeschen();
+    gehalten_ = false;
     t.AutomatischSpielen = false;
     t.Phase = Spielphase::Spielende;
     BefehleAktualisieren();

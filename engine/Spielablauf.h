@@ -9,6 +9,7 @@
 #include <string>
 
 class Speicher;
+class Spielablage;
 class Zufallsquelle;
 
 // The game flow: matches, the deal, trump, trick play, the turn driver, the
@@ -81,6 +82,17 @@ public:
     void SoundAbspielen(const std::string& name, bool warten);
     void TrumpfAnsagen(int trumpf);
 
+    // --- The running game kept between runs ------------------------------------------
+    // Where the game in progress is kept; without one nothing is kept.
+    void SetzeSpielablage(Spielablage* ablage) { ablage_ = ablage; }
+    // True while the game in progress is kept, so that quitting loses nothing.
+    bool SpielGehalten() const { return gehalten_ && t.Phase == Spielphase::Spiel; }
+    // Keeps the game at a point where a player is to play; called by the flow.
+    void SpielstandSichern();
+    // The game of a kept table state continues on the table: drawn as it was
+    // left, then whoever is to play plays.
+    void SpielFortsetzen(const Tischzustand& gelesen);
+
     // --- State beside the table -----------------------------------------------------
     bool BefehlIstAktiv(Befehl befehl) const { return befehle_.Aktiv(befehl); }
     const Befehlszustand& Befehle() const { return befehle_; }
@@ -98,6 +110,7 @@ public:
     std::function<void()> VorAusteilen;   // at the start of every game, before the table is cleared
     std::function<void()> NachAusteilen;  // the deal is over, before the first card
     std::function<void()> NachStich;      // a trick is collected and its winner has the turn
+    std::function<void()> NachFortsetzen; // a kept game is back on the table, before its next card
 
 private:
     template <typename Befehlsroutine>
@@ -105,12 +118,16 @@ private:
     void PartieNachSpiel(int punkte, const std::string& ergebnistext);
     void ZwischenabrechnungZeigen(const std::string& ergebnistext);
     void EndabrechnungZeigen(int punkte);
+    bool GehaltenesSpielLaden();
 
     Tischzustand& t;
     Zufallsquelle& zufall;
     Bildschirm& bs;
     Speicher& speicher;
     Kartenwahl& kartenwahl_;
+    Spielablage* ablage_ = nullptr;
+    bool gehalten_ = false;
+    bool sicherungsfehlerGemeldet_ = false;
 
     Befehlszustand befehle_;
     bool befehleGezeigt_ = false;
@@ -134,6 +151,10 @@ inline constexpr const char* DuBistAmZug = "Du bist am Zug";
 inline constexpr const char* AutomatischesSpiel = "Automatisches Spiel";
 inline constexpr const char* KarteVerdeckt = "Diese Karte ist noch verdeckt.";
 inline constexpr const char* PartieAbbrechen = "Möchtest Du die laufende Partie abbrechen?";
+inline constexpr const char* SpielNichtGesichert = "Das laufende Spiel konnte nicht gespeichert werden.";
+inline constexpr const char* SpielNichtFortsetzbar = "Das gespeicherte Spiel kann nicht fortgesetzt werden: ";
+inline constexpr const char* PartieGehtWeiter =
+    ".\n\nDie Partie geht mit dem Stand nach dem letzten beendeten Spiel weiter.";
 inline constexpr const char* Fehlbedienung =
     "Fehler in VERO-Tolvarin\n\nIn VERO-Tolvarin ist eine Fehlbedienung aufgetreten!\nSie können\ndas Spiel fortsetzen.";
 }  // namespace Text

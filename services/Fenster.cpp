@@ -66,7 +66,18 @@ bool FrageStellen(QWidget* eltern, const QString& text, const QString& titel)
     return box.clickedButton() == ja;
 }
 
-bool BeendenBestaetigen(QWidget* eltern)
+QString BeendenFrage(bool spielGehalten, bool mitStartfenster)
 {
-    return FrageStellen(eltern, QStringLiteral("Möchtest Du VERO-Tolvarin wirklich beenden?"));
+    QString frage = QStringLiteral("Möchtest Du VERO-Tolvarin wirklich beenden?");
+    if (spielGehalten)
+        frage += mitStartfenster ? QStringLiteral("\n\nDas laufende Spiel bleibt gespeichert und geht beim nächsten "
+                                                  "Start mit „Fortsetzen“ weiter.")
+                                 : QStringLiteral("\n\nDas laufende Spiel bleibt gespeichert und geht beim nächsten "
+                                                  "Start weiter.");
+    return frage;
+}
+
+bool BeendenBestaetigen(QWidget* eltern, bool spielGehalten, bool mitStartfenster)
+{
+    return FrageStellen(eltern, BeendenFrage(spielGehalten, mitStartfenster));
 }

@@ -16,7 +16,10 @@ void FormZentrieren(QWidget* w, int versatz);
 void SystemmenueKuerzen(QWidget* w, bool ohneSchliessen);
 
 // "Möchtest Du VERO-Tolvarin wirklich beenden?" with Yes and No; true for Yes.
-bool BeendenBestaetigen(QWidget* eltern);
+// While a game is kept (spielGehalten) the question says that it goes on at the
+// next start, through the start screen's "Fortsetzen" when that is shown.
+bool BeendenBestaetigen(QWidget* eltern, bool spielGehalten = false, bool mitStartfenster = true);
+QString BeendenFrage(bool spielGehalten, bool mitStartfenster);
 
 enum class Meldungsart { Information, Fehler, Frage };
 

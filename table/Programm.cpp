@@ -14,6 +14,7 @@ Programm::Programm(std::unique_ptr<Wiedergabegeraete> geraete)
       ablauf(tisch, zufall, fenster, speicher, computer), geraete_(std::move(geraete))
 {
     fenster.SetzeAblauf(&ablauf);
+    ablauf.SetzeSpielablage(&spieldatei);
     fenster.Trumpfvorschlag = [this] { return computer.TrumpfVorschlag(29, 32); };
 }
 
@@ -56,7 +57,8 @@ void Programm::Starten()
     tisch.PartieStatus = 3;
     tisch.StichNrBeiAbbruch = 16;
     // 7. The start screen, or straight into a new match.
-    int startwahl = 1;
+    // Without the start screen a game left in progress goes on by itself.
+    int startwahl = spieldatei.Lesen() ? 3 : 1;
     if (tisch.Einst.Willkommen) {
         fenster.Untergrund()->hide();
         frmStart start(tisch, speicher, &fenster);

@@ -3,6 +3,7 @@
 #include "Staerkenwahl.h"
 #include "Einstellungsspeicher.h"
 #include "Kartenbilder.h"
+#include "Spieldatei.h"
 #include "Spielablauf.h"
 #include "TischFenster.h"
 #include "Tischzustand.h"
@@ -25,6 +26,7 @@ public:
     Tischzustand tisch;
     Zufallsquelle zufall;
     Einstellungsspeicher speicher;
+    Spieldatei spieldatei;
     Kartenbilder bilder;
     TischFenster fenster;
     Staerkenwahl computer;

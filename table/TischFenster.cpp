@@ -1163,7 +1163,8 @@ void TischFenster::ProgrammBeenden()
 void TischFenster::Beenden()
 {
     // 1. Asks once a match has started, unless the match result confirmed it.
-    if (t.PartieStatus != 3 && !(ablauf_ && ablauf_->BeendenBestaetigt) && !BeendenBestaetigen(this))
+    if (t.PartieStatus != 3 && !(ablauf_ && ablauf_->BeendenBestaetigt) &&
+        !BeendenBestaetigen(this, ablauf_ && ablauf_->SpielGehalten(), t.Einst.Willkommen))
         return;
     // 2. Ends at once, without the close event and without saving the position.
     ProgrammBeenden();
@@ -1175,7 +1176,7 @@ void TischFenster::closeEvent(QCloseEvent* ereignis)
         ereignis->accept();
         return;
     }
-    if (!BeendenBestaetigen(this)) {
+    if (!BeendenBestaetigen(this, ablauf_ && ablauf_->SpielGehalten(), t.Einst.Willkommen)) {
         ereignis->ignore();
         return;
     }
