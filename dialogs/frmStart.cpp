@@ -27,6 +27,7 @@ const char* const TIPP_OPTIONEN = "Spieleinstellungen";
 const char* const TEXT_FORTSETZEN = "&Fortsetzen";
 const char* const TIPP_FORTSETZEN = "Fortsetzen des letzten Spiels";
 const char* const TIPP_KEINE_PARTIE = "Keine gespeicherte Partie vorhanden";
+const char* const TIPP_SPIEL_GEHALTEN = "Das unterbrochene Spiel am selben Stich weiterspielen";
 const char* const TEXT_WILLKOMMEN = "Beim nächsten Start nicht mehr anzeigen";
 const char* const TIPP_WILLKOMMEN = "Dieses Fenster zukünftig nicht mehr anzeigen";
 const char* const TEXT_STAERKE = "Spielstärke: %1";
@@ -57,7 +58,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const ch
 
 }  // namespace
 
-frmStart::frmStart(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
+frmStart::frmStart(Tischzustand& tisch, Speicher& speicher, bool spielGehalten, QWidget* parent)
     : FesterDialog(parent), t(tisch), speicher_(speicher)
 {
     setObjectName(QStringLiteral("frmStart"));
@@ -124,8 +125,14 @@ frmStart::frmStart(Tischzustand& tisch, Speicher& speicher, QWidget* parent)
     setWindowTitle(QString::fromStdString(t.ProgrammTitel));
     FormZentrieren(this, 0);
     imgverlauf_->setPixmap(Kartenbilder::Bild(StartVerlauf, imgverlauf_->size()));
-    // Without a saved match there is nothing to continue.
-    if (!PartieGespeichert(speicher_)) {
+    // Without a saved match there is nothing to continue. A game left in
+    // progress is what the player most likely wants back: Enter continues it.
+    if (spielGehalten) {
+        Command1_->setDefault(false);
+        Command1_->setAutoDefault(false);
+        Command3_->setDefault(true);
+        Command3_->setToolTip(QString::fromUtf8(TIPP_SPIEL_GEHALTEN));
+    } else if (!PartieGespeichert(speicher_)) {
         Command3_->setEnabled(false);
         Command3_->setToolTip(QString::fromUtf8(TIPP_KEINE_PARTIE));
     }
@@ -156,12 +163,7 @@ void frmStart::Entladen()
     // Only a changed switch is worth a write of all settings.
     if (t.Einst.Willkommen != WillkommenAlt) {
         EinstellungenSpeichern(t, speicher_);
-        // Without a saved match there is nothing to continue.
-    if (!PartieGespeichert(speicher_)) {
-        Command3_->setEnabled(false);
-        Command3_->setToolTip(QString::fromUtf8(TIPP_KEINE_PARTIE));
-    }
-    WillkommenAlt = t.Einst.Willkommen;
+        WillkommenAlt = t.Einst.Willkommen;
     }
 }
 

@@ -10,7 +10,8 @@ class Speicher;
 struct Tischzustand;
 
 // The start screen: a new match, the options first, or the saved match (the
-// button is disabled when the store holds none). It names the strength the
+// button is disabled when the store holds none; with a game left in progress
+// it continues that game and is the default button). It names the strength the
 // computer plays at. The choice is read from
 // Startwahl() after exec(); 0 means it closed without one. Its box switches
 // the screen off for later starts and is saved when it closes.
@@ -18,7 +19,7 @@ class frmStart : public FesterDialog {
     Q_OBJECT
 
 public:
-    frmStart(Tischzustand& t, Speicher& speicher, QWidget* parent = nullptr);
+    frmStart(Tischzustand& t, Speicher& speicher, bool spielGehalten = false, QWidget* parent = nullptr);
     ~frmStart() override;
 
     // 1 Neue Partie, 2 Optionen, 3 Fortsetzen, 0 none.

@@ -58,10 +58,11 @@ void Programm::Starten()
     tisch.StichNrBeiAbbruch = 16;
     // 7. The start screen, or straight into a new match.
     // Without the start screen a game left in progress goes on by itself.
-    int startwahl = spieldatei.Lesen() ? 3 : 1;
+    const bool spielGehalten = spieldatei.Lesen().has_value();
+    int startwahl = spielGehalten ? 3 : 1;
     if (tisch.Einst.Willkommen) {
         fenster.Untergrund()->hide();
-        frmStart start(tisch, speicher, &fenster);
+        frmStart start(tisch, speicher, spielGehalten, &fenster);
         start.exec();
         startwahl = start.Startwahl();
         fenster.Untergrund()->show();

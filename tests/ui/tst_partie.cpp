@@ -1,6 +1,7 @@
 #include "KartenAnsicht.h"
 #include "Programm.h"
 #include "Regeln.h"
+#include "Spieldatei.h"
 #include "Wiedergabegeraete.h"
 
 #include "Tasten.h"
@@ -101,6 +102,7 @@ void PartieTest::ganzePartieUndFortsetzen()
     antworten.start(5);
 
     long gesamt1 = 0, gesamt2 = 0, spielNr = 0;
+    Feld<std::int16_t, 1, 32> kartenVorher;
     {
         Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
         programm_ = &programm;
@@ -163,20 +165,32 @@ void PartieTest::ganzePartieUndFortsetzen()
         QTRY_COMPARE(t.SpielNr, 1);
         QCOMPARE(t.Gesamtpunkte[1] + t.Gesamtpunkte[2], 0);
         QCOMPARE(s.value(QStringLiteral("Settings/SpielNr")).toInt(), spielNr);
+        kartenVorher = t.KartenNr;
         programm_ = nullptr;
     }
-    // A restart: "&Fortsetzen" continues with the saved totals.
+    // A restart: "&Fortsetzen" continues the game left in progress, the first
+    // of the new match; without it, the finished match with its final totals.
     startknopf_ = QStringLiteral("Command3");
-    Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
-    programm_ = &programm;
-    programm.fenster.Bildtakt = 0;
-    programm.fenster.Zeitfaktor = 0.005;
-    programm.fenster.SystemOrdner = QStringLiteral(VERO_KARTENBILDER "/");
-    programm.Starten();
-    QCOMPARE(programm.tisch.Gesamtpunkte[1], gesamt1);
-    QCOMPARE(programm.tisch.Gesamtpunkte[2], gesamt2);
-    QCOMPARE(programm.tisch.SpielNr, spielNr + 1);
-    programm_ = nullptr;
+    for (const bool spielGehalten : {true, false}) {
+        if (!spielGehalten)
+            QVERIFY(QFile::remove(Spieldatei().Pfad()));
+        Programm programm(std::make_unique<FesteWiedergabegeraete>(false));
+        programm_ = &programm;
+        programm.fenster.Bildtakt = 0;
+        programm.fenster.Zeitfaktor = 0.005;
+        programm.fenster.SystemOrdner = QStringLiteral(VERO_KARTENBILDER "/");
+        programm.Starten();
+        if (spielGehalten) {
+            QCOMPARE(programm.tisch.Gesamtpunkte[1] + programm.tisch.Gesamtpunkte[2], 0);
+            QCOMPARE(programm.tisch.SpielNr, 1);
+            QCOMPARE(programm.tisch.KartenNr, kartenVorher);
+        } else {
+            QCOMPARE(programm.tisch.Gesamtpunkte[1], gesamt1);
+            QCOMPARE(programm.tisch.Gesamtpunkte[2], gesamt2);
+            QCOMPARE(programm.tisch.SpielNr, spielNr + 1);
+        }
+        programm_ = nullptr;
+    }
     antworten.stop();
 }
 
