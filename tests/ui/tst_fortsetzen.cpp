@@ -26,6 +26,7 @@ private slots:
     void verlassenUndFortsetzen_data();
     void verlassenUndFortsetzen();
     void beschaedigtesSpiel();
+    void ohneStartfenster();
 
 private:
     void weiterspielen(Programm& programm, const QStringList& vorher, const Tischzustand& gelassen);
@@ -245,6 +246,35 @@ void FortsetzenTest::beschaedigtesSpiel()
     // The new game is kept; the damaged one lies beside it.
     QVERIFY(QFile::exists(Spieldatei().Pfad()));
     QVERIFY(QFile::exists(QFileInfo(Spieldatei().Pfad()).absolutePath() + QStringLiteral("/LaufendesSpiel.beschaedigt.txt")));
+    p.reset();
+    dialoge_.stop();
+}
+
+void FortsetzenTest::ohneStartfenster()
+{
+    // Without the start screen the program goes straight into play: a game
+    // left in progress goes on by itself, and the quit question says so.
+    Roh().setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
+    Feld<std::int16_t, 1, 32> karten;
+    {
+        auto p = Neu();
+        QCOMPARE(Laufen([&] {
+                     p->Starten();
+                     KarteKlicken(*p);
+                     karten = p->tisch.KartenNr;
+                     p->fenster.activateWindow();
+                     QVERIFY(QTest::qWaitForWindowActive(&p->fenster));
+                     TasteDruecken(&p->fenster, Qt::Key_F4);
+                 }),
+                 0);
+        QCOMPARE(frage_, QStringLiteral("Möchtest Du VERO-Tolvarin wirklich beenden?\n\nDas laufende Spiel bleibt "
+                                        "gespeichert und geht beim nächsten Start weiter."));
+    }
+    auto p = Neu();
+    QCOMPARE(Laufen([&] { p->Starten(); }), 0);
+    QCOMPARE(p->tisch.KartenNr, karten);
+    QCOMPARE(p->tisch.SpielNr, 1);
+    QCOMPARE(p->tisch.StichNr, 1);
     p.reset();
     dialoge_.stop();
 }
