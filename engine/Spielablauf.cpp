@@ -91,6 +91,21 @@ void Spielablauf::StartVorbereiten()
 
 void Spielablauf::StartwahlAusfuehren(int startwahl)
 {
+    // A new match would give up a game left in progress: only when the player says so.
+    if (startwahl != 3 && ablage_) {
+        const std::optional<std::string> text = ablage_->Lesen();
+        bool lesbar = false;
+        if (text) {
+            try {
+                SpielstandLesen(*text);
+                lesbar = true;
+            } catch (const Spielstandfehler&) {
+                // A damaged game is nothing to give up; the new match replaces it.
+            }
+        }
+        if (lesbar && !bs.Frage(Text::GehaltenesSpielVerwerfen))
+            startwahl = 3;
+    }
     Eingang([&] {
         AblageLeeren(1);
         AblageLeeren(2);

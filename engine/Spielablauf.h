@@ -42,7 +42,8 @@ public:
     // last-trick mark. Called once before the first command.
     void StartVorbereiten();
     // The start screen's choice: 1 new match, 3 continue the saved match. The
-    // options (2) are opened by the window before it passes 1.
+    // options (2) are opened by the window before it passes 1. A new match
+    // while a game is kept asks first; No continues the kept game.
     void StartwahlAusfuehren(int startwahl);
 
     // --- Routines of the flow, public for the window and for tests --------------
@@ -151,6 +152,9 @@ inline constexpr const char* DuBistAmZug = "Du bist am Zug";
 inline constexpr const char* AutomatischesSpiel = "Automatisches Spiel";
 inline constexpr const char* KarteVerdeckt = "Diese Karte ist noch verdeckt.";
 inline constexpr const char* PartieAbbrechen = "Möchtest Du die laufende Partie abbrechen?";
+inline constexpr const char* GehaltenesSpielVerwerfen =
+    "Das letzte Spiel wurde unterbrochen und ist gespeichert.\nMöchtest Du es verwerfen und eine neue Partie "
+    "beginnen?";
 inline constexpr const char* SpielNichtGesichert = "Das laufende Spiel konnte nicht gespeichert werden.";
 inline constexpr const char* SpielNichtFortsetzbar = "Das gespeicherte Spiel kann nicht fortgesetzt werden: ";
 inline constexpr const char* PartieGehtWeiter =

@@ -305,19 +305,31 @@ void SpielstandTest::beschaedigtesSpielGehtMitDerPartieWeiter()
 
 void SpielstandTest::neuePartieGibtDasSpielAuf()
 {
-    // "Neue Partie" instead of "Fortsetzen": the kept game is replaced by the
-    // first game of the new match.
+    // "Neue Partie" instead of "Fortsetzen", confirmed: the kept game is
+    // replaced by the first game of the new match.
     Testtisch tisch(4);
     ArbeitsAblage ablage;
     ablage.inhalt = Ersetzt(KeptText(6, 9), "SpielNr", "SpielNr=4");
     tisch.ablauf.SetzeSpielablage(&ablage);
+    tisch.bildschirm.frageAntworten = {true};
     tisch.ablauf.StartwahlAusfuehren(1);
+    QCOMPARE(tisch.bildschirm.fragen, std::vector<std::string>{Text::GehaltenesSpielVerwerfen});
     QVERIFY(ablage.inhalt.has_value());
     const Tischzustand neu = SpielstandLesen(*ablage.inhalt);
     QCOMPARE(neu.SpielNr, 1);
     QCOMPARE(neu.StichNr, tisch.t.StichNr);
     QCOMPARE(neu.Gesamtpunkte[1] + neu.Gesamtpunkte[2], 0);
     QVERIFY(!ablage.beiseite.has_value());
+
+    // Answered No, the question keeps the game: it goes on instead.
+    Testtisch zweiter(4);
+    ArbeitsAblage behalten;
+    behalten.inhalt = Ersetzt(KeptText(6, 9), "SpielNr", "SpielNr=4");
+    zweiter.ablauf.SetzeSpielablage(&behalten);
+    zweiter.bildschirm.frageAntworten = {false};
+    zweiter.ablauf.StartwahlAusfuehren(1);
+    QCOMPARE(zweiter.t.SpielNr, 4);
+    QVERIFY(zweiter.t.StichNr >= 4);
 }
 
 void SpielstandTest::schreibfehlerWirdGemeldet()

@@ -1,6 +1,7 @@
 #include "KartenAnsicht.h"
 #include "Programm.h"
 #include "Regeln.h"
+#include "Spieldatei.h"
 #include "Symbolleiste.h"
 #include "Tischeingabe.h"
 #include "Wiedergabegeraete.h"
@@ -55,6 +56,7 @@ void BedienungTest::init()
     QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
                   QStringLiteral("VERO-Tolvarin"));
     roh.clear();
+    QFile::remove(Spieldatei().Pfad());  // no game left from an earlier case
     roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("false"));
     roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
     roh.setValue(QStringLiteral("Settings/Anfang"), QStringLiteral("1"));

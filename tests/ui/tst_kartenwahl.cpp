@@ -4,6 +4,7 @@
 #include "Kartenbild.h"
 #include "Kartendecks.h"
 #include "Programm.h"
+#include "Spieldatei.h"
 #include "Wiedergabegeraete.h"
 #include "frmOptionen.h"
 
@@ -468,6 +469,7 @@ void KartenwahlTest::neuesDeckAbNaechstemSpiel()
         QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
                       QStringLiteral("VERO-Tolvarin"));
         roh.clear();
+        QFile::remove(Spieldatei().Pfad());  // no game left from an earlier case
         roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("false"));
         roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
         roh.setValue(QStringLiteral("Settings/Anfang"), QStringLiteral("2"));

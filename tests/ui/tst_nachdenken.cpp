@@ -1,6 +1,7 @@
 #include "KartenAnsicht.h"
 #include "Programm.h"
 #include "Regeln.h"
+#include "Spieldatei.h"
 #include "Symbolleiste.h"
 #include "Tischanzeigen.h"
 #include "Wiedergabegeraete.h"
@@ -111,6 +112,7 @@ void NachdenkenTest::init()
 {
     QSettings roh = Roh();
     roh.clear();
+    QFile::remove(Spieldatei().Pfad());  // no game left from an earlier case
     roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("false"));
     roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
     // The computer is Vorhand: it names trump and thinks about its first card.

@@ -2,6 +2,7 @@
 #include "KartenAnsicht.h"
 #include "Programm.h"
 #include "Regeln.h"
+#include "Spieldatei.h"
 #include "Wiedergabegeraete.h"
 
 #include <QtTest>
@@ -42,6 +43,7 @@ void SchlechteEingabenTest::init()
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
               QStringLiteral("VERO-Tolvarin"))
         .clear();
+    QFile::remove(Spieldatei().Pfad());  // no game left from an earlier case
     meldungen_.clear();
     alterOrdner_ = QDir::currentPath();
     connect(&antworten_, &QTimer::timeout, this, &SchlechteEingabenTest::Antworten, Qt::UniqueConnection);

@@ -1,10 +1,11 @@
+#include "Befehle.h"
 #include "KartenAnsicht.h"
 #include "Programm.h"
 #include "Regeln.h"
+#include "Spieldatei.h"
 #include "Symbolleiste.h"
-#include "Wiedergabegeraete.h"
-#include "Befehle.h"
 #include "Tasten.h"
+#include "Wiedergabegeraete.h"
 
 #include <QtTest>
 
@@ -686,6 +687,7 @@ void ZufallseingabenTest::initTestCase()
     QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
                   QStringLiteral("VERO-Tolvarin"));
     roh.clear();
+    QFile::remove(Spieldatei().Pfad());  // no game left from an earlier case
     roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
     roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("true"));
     roh.setValue(QStringLiteral("Settings/Animationstempo"), QStringLiteral("1"));
@@ -750,6 +752,7 @@ void ZufallseingabenTest::klickBeimStichabschluss()
         QSettings roh(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VERO-Tolvarin"),
                       QStringLiteral("VERO-Tolvarin"));
         roh.clear();  // nothing the random run saved
+        QFile::remove(Spieldatei().Pfad());  // no game left from an earlier case
         roh.setValue(QStringLiteral("Settings/Willkommen"), QStringLiteral("0"));
         roh.setValue(QStringLiteral("Settings/Anfang"), QStringLiteral("2"));  // the computer leads the first trick
         roh.setValue(QStringLiteral("Settings/Animation"), QStringLiteral("false"));
