@@ -124,12 +124,7 @@ int Entscheiden(const Wissen& w, std::uint64_t saat, const Meisterbudget& budget
     // The legal cards (the same in every layout: only open cards count).
     const Lage probe = LageBauen(w, w.ungesehen);
     const Maske hand = probe.hand[static_cast<std::size_t>(w.wir)];
-    Maske erlaubt = hand;
-    if (w.ausgespielt != KEINE) {
-        const Maske farbe = hand & regeln.farbmaske[static_cast<std::size_t>(regeln.farbe[static_cast<std::size_t>(w.ausgespielt)])];
-        if (farbe)
-            erlaubt = farbe;
-    }
+    const Maske erlaubt = w.ausgespielt == KEINE ? hand : regeln.Bedienen(hand, w.ausgespielt);
     if (Zaehlen(erlaubt) <= 1)
         return erlaubt ? std::countr_zero(erlaubt) : KEINE;
 

@@ -284,9 +284,7 @@ int Suche::Antwort(int fuehrer, int erste, int alpha, int beta, int tiefe)
 {
     const int folger = 1 - fuehrer;
     const Maske hand = l_.hand[static_cast<std::size_t>(folger)];
-    Maske erlaubt = hand & r_->farbmaske[static_cast<std::size_t>(r_->farbe[static_cast<std::size_t>(erste)])];
-    if (!erlaubt)
-        erlaubt = hand;
+    const Maske erlaubt = r_->Bedienen(hand, erste);
     const bool max = folger == wir_;
     const int punkte = r_->augen[static_cast<std::size_t>(erste)];
     int karten[16];
@@ -368,9 +366,7 @@ bool Suche::Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, cons
             l_.hand[static_cast<std::size_t>(zieher)] &= ~Bit(c);
             l_.gespielt |= Bit(c);
             const Maske gegen = l_.hand[static_cast<std::size_t>(1 - zieher)];
-            Maske erlaubt = gegen & r.farbmaske[static_cast<std::size_t>(r.farbe[static_cast<std::size_t>(c)])];
-            if (!erlaubt)
-                erlaubt = gegen;
+            const Maske erlaubt = r.Bedienen(gegen, c);
             for (Maske n = erlaubt; n; n &= n - 1) {
                 const int d = std::countr_zero(n);
                 l_.hand[static_cast<std::size_t>(1 - zieher)] &= ~Bit(d);
@@ -400,9 +396,7 @@ bool Suche::Bewerten(const Kartenregeln& r, Lage lage, int wir, int stiche, cons
     } else {
         const int erste = l_.ausgespielt;
         const Maske hand = l_.hand[static_cast<std::size_t>(zieher)];
-        Maske erlaubt = hand & r.farbmaske[static_cast<std::size_t>(r.farbe[static_cast<std::size_t>(erste)])];
-        if (!erlaubt)
-            erlaubt = hand;
+        const Maske erlaubt = r.Bedienen(hand, erste);
         for (Maske m = erlaubt; m; m &= m - 1) {
             const int d = std::countr_zero(m);
             l_.hand[static_cast<std::size_t>(zieher)] &= ~Bit(d);

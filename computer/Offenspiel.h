@@ -52,6 +52,14 @@ struct Kartenregeln {
 
     explicit Kartenregeln(int trumpf = 5);
 
+    // The cards of `hand` that may answer a trick led with `erste`: the suit
+    // led if the hand holds it, else any card.
+    Maske Bedienen(Maske hand, int erste) const
+    {
+        const Maske farbe = hand & farbmaske[static_cast<std::size_t>(this->farbe[static_cast<std::size_t>(erste)])];
+        return farbe ? farbe : hand;
+    }
+
     // True when card b, played second, takes the trick led with a.
     bool Sticht(int a, int b) const
     {
