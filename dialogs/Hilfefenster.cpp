@@ -25,8 +25,15 @@
 
 namespace {
 
+// The texts of the window.
 const char* const TITEL = "VERO-Tolvarin - Spielregeln";
+const char* const TEXT_ZURUECK = "Zurück";
+const char* const TEXT_VOR = "Vorwärts";
+const char* const TEXT_STARTSEITE = "Startseite";
+const char* const TEXT_SUCHEN = "&Suchen:";
+const char* const TIPP_SUCHEN = "Eingabetaste oder F3: nächste Stelle, Umschalt+F3: vorige Stelle";
 const char* const NICHT_GEFUNDEN = "Nicht gefunden";
+const char* const TEXT_INHALT = "Inhalt";
 
 // The size a picture asks for on the page, kept in its format the first time,
 // before it is fitted to the window.
@@ -180,29 +187,28 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("Hilfefenster"));
     setWindowTitle(QString::fromUtf8(TITEL));
 
-    auto knopf = [this](const char* name, const QString& text, QStyle::StandardPixmap symbol, QKeySequence taste) {
+    auto knopf = [this](const char* name, const char* text, QStyle::StandardPixmap symbol, QKeySequence taste) {
         auto* k = new QToolButton(this);
         k->setObjectName(QString::fromLatin1(name));
-        k->setText(text);
+        k->setText(QString::fromUtf8(text));
         k->setIcon(style()->standardIcon(symbol));
         k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         k->setAutoRaise(true);
         k->setShortcut(taste);
-        k->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(u'&'),
-                                                    taste.toString(QKeySequence::NativeText)));
+        k->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(text), taste.toString(QKeySequence::NativeText)));
         return k;
     };
-    zurueck_ = knopf("cmdZurueck", QStringLiteral("Zurück"), QStyle::SP_ArrowBack, QKeySequence::Back);
-    vor_ = knopf("cmdVor", QStringLiteral("Vorwärts"), QStyle::SP_ArrowForward, QKeySequence::Forward);
-    auto* anfang = knopf("cmdStartseite", QStringLiteral("Startseite"), QStyle::SP_DirHomeIcon, Qt::ALT | Qt::Key_Home);
+    zurueck_ = knopf("cmdZurueck", TEXT_ZURUECK, QStyle::SP_ArrowBack, QKeySequence::Back);
+    vor_ = knopf("cmdVor", TEXT_VOR, QStyle::SP_ArrowForward, QKeySequence::Forward);
+    auto* anfang = knopf("cmdStartseite", TEXT_STARTSEITE, QStyle::SP_DirHomeIcon, Qt::ALT | Qt::Key_Home);
     zurueck_->setEnabled(false);
     vor_->setEnabled(false);
 
-    auto* suchtext = new QLabel(QStringLiteral("&Suchen:"), this);
+    auto* suchtext = new QLabel(QString::fromUtf8(TEXT_SUCHEN), this);
     suchfeld_ = new QLineEdit(this);
     suchfeld_->setObjectName(QStringLiteral("txtSuchen"));
     suchfeld_->setClearButtonEnabled(true);
-    suchfeld_->setToolTip(QStringLiteral("Eingabetaste oder F3: nächste Stelle, Umschalt+F3: vorige Stelle"));
+    suchfeld_->setToolTip(QString::fromUtf8(TIPP_SUCHEN));
     suchtext->setBuddy(suchfeld_);
     suchhinweis_ = new QLabel(this);
     suchhinweis_->setObjectName(QStringLiteral("labSuchhinweis"));
@@ -221,7 +227,7 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QWidget(parent, Qt::Window)
 
     inhalt_ = new QTreeWidget(this);
     inhalt_->setObjectName(QStringLiteral("lstInhalt"));
-    inhalt_->setHeaderLabel(QStringLiteral("Inhalt"));
+    inhalt_->setHeaderLabel(QString::fromUtf8(TEXT_INHALT));
     inhalt_->setRootIsDecorated(true);
     inhalt_->setUniformRowHeights(true);
 

@@ -35,6 +35,24 @@ const char* const KARTEN_EINLEITUNG =
     "Copyright-Datei des Pakets.";
 const char* const SCHRIFTEN_EINLEITUNG = "Angaben aus den Schriftdateien, mit denen das Programm schreibt.";
 const char* const KEINE_ANGABEN = "Keine Angaben gefunden.";
+const char* const TEXT_VERSION = "Version %1";
+const char* const TEXT_LIZENZ = "<b>Lizenz:</b> %1<br>%2";
+const char* const TEXT_LIZENZTEXT = "&Lizenztext …";
+const char* const TEXT_MITWIRKENDE = "<b>Mitwirkende und Lizenzen</b>";
+const char* const TEXT_SCHLIESSEN = "Schließen";
+const char* const VERWEIS_LIZENZTEXT = "Lizenztext";
+// The headings and the names of the lines of the credits.
+const char* const KARTENBILDER = "Kartenbilder";
+const char* const SCHRIFTEN = "Schriften";
+const char* const KLAENGE = "Klänge";
+const char* const VERWENDET = "Verwendet für";
+const char* const URHEBER = "Urheber";
+const char* const RECHTE = "Rechte";
+const char* const COPYRIGHT = "Copyright";
+const char* const LIZENZZEILE = "Lizenz";
+const char* const SVG_LIZENZ = "Lizenzangabe der Bilddatei";
+const char* const HINWEIS = "Hinweis";
+const char* const VERSION = "Version";
 
 // The program's licence, compiled in from the file LICENSE.
 const char* const LIZENZDATEI = ":/LICENSE";
@@ -63,9 +81,9 @@ QString Namen(const QStringList& namen)
 }
 
 // A line "Name: value" of an entry; nothing when the value is empty.
-QString Zeile(const QString& name, const QString& wert)
+QString Zeile(const char* name, const QString& wert)
 {
-    return wert.isEmpty() ? QString() : QStringLiteral("<br><i>%1:</i> %2").arg(H(name), wert);
+    return wert.isEmpty() ? QString() : QStringLiteral("<br><i>%1:</i> %2").arg(H(QString::fromUtf8(name)), wert);
 }
 
 QString Verweis(const QString& url)
@@ -94,7 +112,7 @@ Ueberfenster::Ueberfenster(const QStringList& kartenherkunft, const QString& kla
     gross.setPointSizeF(gross.pointSizeF() * 1.6);
     gross.setBold(true);
     name->setFont(gross);
-    auto* version = new QLabel(QStringLiteral("Version %1").arg(QLatin1String(Programmversion)), this);
+    auto* version = new QLabel(QString::fromUtf8(TEXT_VERSION).arg(QLatin1String(Programmversion)), this);
     version->setObjectName(QStringLiteral("labVersion"));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* beschreibung = new QLabel(QString::fromUtf8(BESCHREIBUNG), this);
@@ -108,12 +126,11 @@ Ueberfenster::Ueberfenster(const QStringList& kartenherkunft, const QString& kla
     oben->addLayout(kopf, 1);
 
     // 2. The program's licence, with its full text a click away.
-    auto* lizenz = new QLabel(QStringLiteral("<b>Lizenz:</b> %1<br>%2")
-                                  .arg(QString::fromUtf8(LIZENZ), QString::fromUtf8(LIZENZ_ERKLAERUNG)),
-                              this);
+    auto* lizenz = new QLabel(
+        QString::fromUtf8(TEXT_LIZENZ).arg(QString::fromUtf8(LIZENZ), QString::fromUtf8(LIZENZ_ERKLAERUNG)), this);
     lizenz->setObjectName(QStringLiteral("labLizenz"));
     lizenz->setWordWrap(true);
-    auto* lizenztext = new QPushButton(QStringLiteral("&Lizenztext …"), this);
+    auto* lizenztext = new QPushButton(QString::fromUtf8(TEXT_LIZENZTEXT), this);
     lizenztext->setObjectName(QStringLiteral("cmdLizenz"));
     lizenztext->setAutoDefault(false);
     connect(lizenztext, &QPushButton::clicked, this, [this] {
@@ -126,7 +143,7 @@ Ueberfenster::Ueberfenster(const QStringList& kartenherkunft, const QString& kla
     lizenzzeile->addWidget(lizenztext, 0, Qt::AlignTop);
 
     // 3. Credits and licences of the pictures, fonts and sounds.
-    auto* ueberschrift = new QLabel(QStringLiteral("<b>Mitwirkende und Lizenzen</b>"), this);
+    auto* ueberschrift = new QLabel(QString::fromUtf8(TEXT_MITWIRKENDE), this);
     mitwirkende_ = new QTextBrowser(this);
     mitwirkende_->setObjectName(QStringLiteral("txtMitwirkende"));
     mitwirkende_->setOpenLinks(false);
@@ -134,7 +151,7 @@ Ueberfenster::Ueberfenster(const QStringList& kartenherkunft, const QString& kla
     connect(mitwirkende_, &QTextBrowser::anchorClicked, this, &Ueberfenster::LinkGeklickt);
 
     auto* knoepfe = new QDialogButtonBox(this);
-    auto* schliessen = knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::AcceptRole);
+    auto* schliessen = knoepfe->addButton(QString::fromUtf8(TEXT_SCHLIESSEN), QDialogButtonBox::AcceptRole);
     schliessen->setObjectName(QStringLiteral("cmdSchliessen"));
     schliessen->setDefault(true);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -158,48 +175,52 @@ QString Ueberfenster::Mitwirkende(const QStringList& kartenherkunft, const QStri
             return QString();
         lizenztitel_ << titel;
         lizenztexte_ << text;
-        return QStringLiteral(" (<a href=\"lizenz:%1\">Lizenztext</a>)").arg(lizenztexte_.size() - 1);
+        return QStringLiteral(" (<a href=\"lizenz:%1\">%2</a>)")
+            .arg(lizenztexte_.size() - 1)
+            .arg(QString::fromUtf8(VERWEIS_LIZENZTEXT));
     };
     QString html;
 
     // Card pictures.
-    html += QStringLiteral("<h3>Kartenbilder</h3><p>%1</p>").arg(H(QString::fromUtf8(KARTEN_EINLEITUNG)));
+    html += QStringLiteral("<h3>%1</h3><p>%2</p>")
+                .arg(H(QString::fromUtf8(KARTENBILDER)), H(QString::fromUtf8(KARTEN_EINLEITUNG)));
     const QList<Deckherkunft> decks = DeckherkunftLesen(kartenherkunft);
     if (decks.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(H(QString::fromUtf8(KEINE_ANGABEN)));
     for (const Deckherkunft& d : decks) {
         html += QStringLiteral("<p><b>%1</b>").arg(H(d.name));
-        html += Zeile(QStringLiteral("Verwendet für"), H(d.verwendung.join(QStringLiteral("; "))));
-        html += Zeile(QStringLiteral("Urheber"), H(Namen(d.urheber)));
-        html += Zeile(QStringLiteral("Rechte"), H(d.rechte));
-        html += Zeile(QStringLiteral("Copyright"), H(Namen(d.copyright)));
+        html += Zeile(VERWENDET, H(d.verwendung.join(QStringLiteral("; "))));
+        html += Zeile(URHEBER, H(Namen(d.urheber)));
+        html += Zeile(RECHTE, H(d.rechte));
+        html += Zeile(COPYRIGHT, H(Namen(d.copyright)));
         if (!d.lizenz.isEmpty())
-            html += Zeile(QStringLiteral("Lizenz"),
+            html += Zeile(LIZENZZEILE,
                           H(LizenzName(d.lizenz)) + lizenzVerweis(QStringLiteral("%1: %2").arg(d.name, LizenzName(d.lizenz)),
                                                                   d.lizenztext));
         if (!d.svgLizenz.isEmpty())
-            html += Zeile(QStringLiteral("Lizenzangabe der Bilddatei"), Verweis(d.svgLizenz));
-        html += Zeile(QStringLiteral("Hinweis"), H(d.hinweis));
+            html += Zeile(SVG_LIZENZ, Verweis(d.svgLizenz));
+        html += Zeile(HINWEIS, H(d.hinweis));
         html += QStringLiteral("</p>");
     }
 
     // Fonts.
-    html += QStringLiteral("<h3>Schriften</h3><p>%1</p>").arg(H(QString::fromUtf8(SCHRIFTEN_EINLEITUNG)));
+    html += QStringLiteral("<h3>%1</h3><p>%2</p>")
+                .arg(H(QString::fromUtf8(SCHRIFTEN)), H(QString::fromUtf8(SCHRIFTEN_EINLEITUNG)));
     for (const Schrift& s : Schriften) {
         QFont schrift{QString::fromLatin1(s.familie)};
         schrift.setWeight(s.gewicht);
         const Schriftherkunft h = SchriftherkunftLesen(schrift);
         html += QStringLiteral("<p><b>%1</b>").arg(H(h.stil.isEmpty() ? h.familie : h.familie + u' ' + h.stil));
-        html += Zeile(QStringLiteral("Verwendet für"), H(QString::fromUtf8(s.wozu)));
+        html += Zeile(VERWENDET, H(QString::fromUtf8(s.wozu)));
         if (!h.gefunden) {
             html += QStringLiteral("<br>%1</p>").arg(H(QString::fromUtf8(KEINE_ANGABEN)));
             continue;
         }
         // The name table says "Version 2.37".
-        html += Zeile(QStringLiteral("Version"), H(QString(h.version).remove(QStringLiteral("Version ")).trimmed()));
-        html += Zeile(QStringLiteral("Copyright"), H(h.copyright).replace(u'\n', QStringLiteral("<br>")));
+        html += Zeile(VERSION, H(QString(h.version).remove(QStringLiteral("Version ")).trimmed()));
+        html += Zeile(COPYRIGHT, H(h.copyright).replace(u'\n', QStringLiteral("<br>")));
         const QString erster = ErsterAbsatz(h.lizenz);
-        html += Zeile(QStringLiteral("Lizenz"),
+        html += Zeile(LIZENZZEILE,
                       H(erster) + (erster == h.lizenz.simplified() ? QString() : lizenzVerweis(h.familie, h.lizenz)));
         if (!h.lizenzUrl.isEmpty())
             html += QStringLiteral("<br>") + Verweis(h.lizenzUrl);
@@ -207,7 +228,7 @@ QString Ueberfenster::Mitwirkende(const QStringList& kartenherkunft, const QStri
     }
 
     // Sounds.
-    html += QStringLiteral("<h3>Klänge</h3><p>");
+    html += QStringLiteral("<h3>%1</h3><p>").arg(H(QString::fromUtf8(KLAENGE)));
     QStringList zeilen;
     for (const auto& [name, wert] : KlangherkunftLesen(klangherkunft))
         zeilen << QStringLiteral("<i>%1:</i> %2").arg(H(name), H(wert));
@@ -237,7 +258,7 @@ void Ueberfenster::TextZeigen(const QString& titel, const QString& text)
     anzeige->setReadOnly(true);
     anzeige->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* knoepfe = new QDialogButtonBox(&fenster);
-    knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    knoepfe->addButton(QString::fromUtf8(TEXT_SCHLIESSEN), QDialogButtonBox::AcceptRole)->setDefault(true);
     connect(knoepfe, &QDialogButtonBox::accepted, &fenster, &QDialog::accept);
     auto* layout = new QVBoxLayout(&fenster);
     layout->addWidget(anzeige);
