@@ -13,6 +13,8 @@
 #include "Tischanzeigen.h"
 #include "Tischeingabe.h"
 #include "Endabrechnung.h"
+#include "Hilfefenster.h"
+#include "Ueberfenster.h"
 #include "abrech.h"
 #include "frmAtout.h"
 #include "frmOptionen.h"
@@ -35,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -49,6 +52,8 @@ namespace {
 constexpr int TWIPS = 15;  // twips per layout unit
 // How long the computer thinks before the status line says so.
 constexpr int DENKANZEIGE_MS = 150;
+// The origin of the card decks, written by the card generators (tools/Kartenherkunft.h).
+constexpr const char* KARTENHERKUNFT = "Kartenherkunft.json";
 
 // Colours are kept as &H00bbggrr& values, blue in the high byte.
 QColor Farbe(std::uint32_t bgr)
@@ -371,15 +376,23 @@ void TischFenster::MenuesAnlegen()
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("m_hilfe"));
+    auto* m_spielregeln = neu("m_spielregeln", QStringLiteral("&Spielregeln"), Qt::Key_F1);
+    hilfe->addAction(m_spielregeln);
     aktionen_[int(Befehl::Tip)] = neu("m_tip", QStringLiteral("&Karte vorschlagen lassen"), Qt::CTRL | Qt::Key_K);
     aktionen_[int(Befehl::Tip)]->setEnabled(false);
     hilfe->addAction(aktionen_[int(Befehl::Tip)]);
     hilfe->addSeparator()->setObjectName(QStringLiteral("m_trenn2"));
     auto* m_boss = neu("m_boss", QStringLiteral("&Boss kommt <ESC>"));
     hilfe->addAction(m_boss);
+    hilfe->addSeparator()->setObjectName(QStringLiteral("m_trenn4"));
+    auto* m_ueber = neu("m_ueber", QStringLiteral("&Über VERO-Tolvarin"));
+    hilfe->addAction(m_ueber);
     connect(m_boss, &QAction::triggered, eingabe_, &Tischeingabe::BossKommt);
     connect(m_einstellungen, &QAction::triggered, this, &TischFenster::OptionenZeigen);
-    addActions({aktionen_[0], aktionen_[1], aktionen_[4], m_programm_beenden_, m_einstellungen});
+    connect(m_spielregeln, &QAction::triggered, this, &TischFenster::SpielregelnZeigen);
+    connect(m_ueber, &QAction::triggered, this, &TischFenster::UeberZeigen);
+    // Window-wide keys: they work wherever the focus is in the window.
+    addActions({aktionen_[0], aktionen_[1], aktionen_[4], m_programm_beenden_, m_einstellungen, m_spielregeln});
 
     connect(aktionen_[int(Befehl::Aufgabe)], &QAction::triggered, this, [this] { ablauf_->SpielAbkuerzen(); });
     connect(aktionen_[int(Befehl::NeuesSpiel)], &QAction::triggered, this, [this] { ablauf_->NeuePartie(); });
@@ -1128,6 +1141,44 @@ void TischFenster::OptionenZeigen()
         FokusRahmenVerbergen();
     else if (!FokusRahmenSichtbar())
         eingabe_->FokusStart();
+}
+
+void TischFenster::SpielregelnZeigen()
+{
+    // One help window beside the table; opened again, it comes to the front
+    // where the player left it.
+    if (!hilfe_)
+        hilfe_ = new Hilfefenster(this);
+    hilfe_->show();
+    hilfe_->setWindowState(hilfe_->windowState() & ~Qt::WindowMinimized);
+    hilfe_->raise();
+    hilfe_->activateWindow();
+}
+
+void TischFenster::UeberZeigen()
+{
+    // The origin of the decks: the faces and backs compiled in, and the further
+    // decks from the folder the options find them in.
+    QStringList karten{QStringLiteral(":/") + QLatin1String(KARTENHERKUNFT)};
+    for (const QString& ort : Kartendecks::Orte(QDir::currentPath(), SystemOrdner)) {
+        const QString datei = QDir(ort).filePath(QLatin1String(KARTENHERKUNFT));
+        if (QFileInfo(datei).isFile()) {
+            karten << datei;
+            break;
+        }
+    }
+    // The sounds' note lies beside the sounds the game plays.
+    QString klang;
+    for (const QString& ordner : {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Stimmen")),
+                                  SystemOrdner + QStringLiteral("Stimmen")}) {
+        const QString datei = QDir(ordner).filePath(QStringLiteral("Herkunft.txt"));
+        if (QFileInfo(datei).isFile()) {
+            klang = datei;
+            break;
+        }
+    }
+    Ueberfenster dialog(karten, klang, this);
+    dialog.exec();
 }
 
 void TischFenster::Meldung(const std::string& text, Symbolart symbol)

@@ -23,6 +23,7 @@ class Trennlinie;
 class Fokusrahmen;
 class Symbolleiste;
 class Tischeingabe;
+class Hilfefenster;
 class Statusanzeige;
 class Stichstapel;
 class Packansicht;
@@ -79,6 +80,11 @@ public:
     void RahmenZeichnen(int p);
     // The options command: the dialog, then what can change at once on the table.
     void OptionenZeigen();
+    // The rules (menu and F1): the help window, opened once and raised again.
+    void SpielregelnZeigen();
+    // The about box.
+    void UeberZeigen();
+    Hilfefenster* Hilfe() const { return hilfe_; }
     QWidget* Rahmen(int spieler) const;
     QWidget* Untergrund() const;
     int FokusStapel() const;
@@ -209,6 +215,7 @@ private:
   private:
     QAction* aktionen_[6] = {};
     QAction* m_programm_beenden_ = nullptr;
+    Hilfefenster* hilfe_ = nullptr;
 
     Klangspieler klangspieler_;
     Kartenbild leer_;

@@ -1,6 +1,7 @@
 #include "Tischeingabe.h"
 
 #include "Befehle.h"
+#include "Hilfefenster.h"
 #include "Kartenbilder.h"
 #include "Spielablauf.h"
 #include "Symbolleiste.h"
@@ -153,6 +154,9 @@ void Tischeingabe::BossKommt()
 {
     // 1.-2. An editor's caption and icon, and away.
     gemerkterTitel_ = fenster_.windowTitle();
+    // The help would give the game away; F1 brings it back.
+    if (Hilfefenster* hilfe = fenster_.Hilfe())
+        hilfe->hide();
     if (!fenster_.isMinimized()) {
         fenster_.setWindowIcon(Kartenbilder::Bild(imgNotepad, QSize(32, 32)));
         fenster_.setWindowTitle(QStringLiteral("Unbenannt - Editor"));

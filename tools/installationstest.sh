@@ -11,7 +11,9 @@ cmake --install build --prefix "$ziel" >/dev/null
 for datei in bin/vero-tolvarin bin/vero-tolvarin-cli share/vero-tolvarin/KARTVEROGF.BMP \
              share/vero-tolvarin/KARTVEROGD.BMP share/vero-tolvarin/KARTVEROGF.svgz \
              share/vero-tolvarin/KARTVEROGD.svgz share/vero-tolvarin/Stimmen/flatsch.wav \
+             share/vero-tolvarin/Stimmen/Herkunft.txt share/doc/vero-tolvarin/LICENSE \
              share/vero-tolvarin/Kartendecks/Kartendecks.txt share/vero-tolvarin/Kartendecks/vierfarbig.svgz \
+             share/vero-tolvarin/Kartendecks/Kartenherkunft.json \
              share/vero-tolvarin/Kartendecks/KARTVEROGF.png \
              share/applications/de.vero_tolvarin.VeroTolvarin.desktop \
              share/metainfo/de.vero_tolvarin.VeroTolvarin.metainfo.xml \

@@ -102,7 +102,8 @@ void BedienungTest::menues()
     QStringList hilfe;
     for (QAction* a : leiste->actions().last()->menu()->actions())
         hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());
-    QCOMPARE(hilfe, (QStringList{"&Karte vorschlagen lassen Ctrl+K", "-", "&Boss kommt <ESC> "}));
+    QCOMPARE(hilfe, (QStringList{"&Spielregeln F1", "&Karte vorschlagen lassen Ctrl+K", "-", "&Boss kommt <ESC> ", "-",
+                                 "&Über VERO-Tolvarin "}));
     // Sound on and off changes the caption and the speaker button.
     p->fenster.Aktion(Befehl::Ton)->trigger();
     QVERIFY(p->tisch.TonAus);

@@ -98,11 +98,14 @@ public:
         : p_(programm), t_(programm.tisch), f_(programm.fenster), saat_(saat), ziel_(ziel), zufall_(saat),
           protokoll_(qEnvironmentVariableIsSet("VERO_ZUFALL_PROTOKOLL"))
     {
+        // The help and the about box open windows of their own that leave the game
+        // alone (tst_hilfe checks them); the random run stays on the table.
+        const QStringList ausgelassen{QStringLiteral("m_programm_beenden"), QStringLiteral("m_boss"),
+                                      QStringLiteral("m_spielregeln"), QStringLiteral("m_ueber")};
         for (QAction* oben : f_.menuBar()->actions()) {
             const QList<QAction*> eintraege = oben->menu() ? oben->menu()->actions() : QList<QAction*>{oben};
             for (QAction* a : eintraege)
-                if (!a->isSeparator() && a->objectName() != QLatin1String("m_programm_beenden") &&
-                    a->objectName() != QLatin1String("m_boss"))
+                if (!a->isSeparator() && !ausgelassen.contains(a->objectName()))
                     befehle_.push_back(a);
         }
         p_.ablauf.VorKarteSpielen = [this](int slot) { VorKarteSpielen(slot); };

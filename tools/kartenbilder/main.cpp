@@ -9,13 +9,16 @@
 //                                     the artwork of the BMP
 //   rueckseite1.svgz .. 8.svgz        the eight card backs as vector sources
 //
-//   vero-kartenbilder [--bilder DIR] [--qrc FILE] AUSGABE
+//   vero-kartenbilder [--bilder DIR] [--qrc FILE] [--herkunft FILE] AUSGABE
 //
 // Backs go to --bilder (default AUSGABE); --qrc also writes a Qt resource list
-// of them, with paths relative to the list. A vector source holds only the
-// elements the game draws and what they refer to, so that the game reads it
-// quickly, and marks each card's area (see services/Kartenzeichnung.h).
+// of them, with paths relative to the list. --herkunft writes the name, authors
+// and licence of every deck used (see tools/Kartenherkunft.h), and the resource
+// list then holds that file too. A vector source holds only the elements the
+// game draws and what they refer to, so that the game reads it quickly, and
+// marks each card's area (see services/Kartenzeichnung.h).
 #include "../Gzip.h"
+#include "../Kartenherkunft.h"
 #include "Kartenzeichnung.h"
 
 #include <QCommandLineParser>
@@ -357,6 +360,39 @@ bool RessourcenlisteSchreiben(const QString& pfad, const QStringList& dateien)
     return true;
 }
 
+// One entry for each deck used, in the order of the faces and then the backs.
+bool HerkunftSchreiben(const QString& pfad)
+{
+    struct Verwendung {
+        const Kartendeck* deck;
+        QString wozu;
+    };
+    QList<Verwendung> verwendungen{
+        {&XSkatFranzoesisch, QStringLiteral("Französisches Blatt in der Grundgröße des Tisches")},
+        {&International, QStringLiteral("Französisches Blatt in jeder anderen Größe")},
+        {&XSkatDeutsch, QStringLiteral("Deutsches Blatt")},
+    };
+    for (int i = 0; i < ANZAHL_RUECKSEITEN; ++i)
+        verwendungen.append({&Rueckseiten[i], QStringLiteral("Rückseite %1").arg(i + 1)});
+
+    QJsonArray eintraege;
+    for (const Verwendung& v : std::as_const(verwendungen)) {
+        const QString datei = DeckPfad(*v.deck);
+        if (datei.isEmpty())
+            return false;
+        const QString ordner = QFileInfo(datei).absolutePath();
+        Kartenherkunft::Copyright copyright;
+        if (!copyright.Lesen(Kartenherkunft::CopyrightDatei(ordner)))
+            Fehler(QStringLiteral("no copyright file for %1").arg(ordner));
+        eintraege.append(Kartenherkunft::Eintrag(ordner, GzipLesen(datei), copyright, {v.wozu}));
+    }
+    if (!QFileInfo(pfad).absoluteDir().mkpath(QStringLiteral(".")) || !Kartenherkunft::Schreiben(eintraege, pfad)) {
+        Fehler(QStringLiteral("cannot write %1").arg(pfad));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -373,8 +409,12 @@ int main(int argc, char* argv[])
                                           QStringLiteral("verzeichnis"));
     const QCommandLineOption qrcOption(QStringLiteral("qrc"), QStringLiteral("Also write a resource list of them."),
                                        QStringLiteral("datei"));
+    const QCommandLineOption herkunftOption(QStringLiteral("herkunft"),
+                                            QStringLiteral("Also write the origin of the decks used."),
+                                            QStringLiteral("datei"));
     parser.addOption(bilderOption);
     parser.addOption(qrcOption);
+    parser.addOption(herkunftOption);
     parser.addPositionalArgument(QStringLiteral("ausgabe"), QStringLiteral("Directory for the face files."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -416,6 +456,14 @@ int main(int argc, char* argv[])
     for (int i = 0; i < ANZAHL_RUECKSEITEN; ++i) {
         const QString pfad = bilder.filePath(QStringLiteral("rueckseite%1.svgz").arg(i + 1));
         if (!QuelleSpeichern(KompakteQuelle(Rueckseiten[i], {QStringLiteral("back")}), pfad))
+            return 1;
+        ressourcen << pfad;
+    }
+
+    // 4. Where the decks come from, for the about box.
+    if (parser.isSet(herkunftOption)) {
+        const QString pfad = parser.value(herkunftOption);
+        if (!HerkunftSchreiben(pfad))
             return 1;
         ressourcen << pfad;
     }

@@ -11,8 +11,11 @@
 //   <id>.png          a preview of each deck, also KARTVEROGF.png and
 //                     KARTVEROGD.png for the two decks of the face files
 //   Kartendecks.txt   the list of the further decks, the four-colour deck first
+//   Kartenherkunft.json  name, authors and licence of the decks the list offers
+//                     (see tools/Kartenherkunft.h)
 // CARDDECKS is the directory of the SVG decks (by default the installed one).
 #include "../Gzip.h"
+#include "../Kartenherkunft.h"
 #include "Kartendecks.h"
 #include "Kartenzeichnung.h"
 
@@ -272,6 +275,7 @@ struct Deck {
     QString kennung;
     QString name;
     QByteArray quelle;
+    QString ordner;  // the folder of the deck it was made from, for its origin
 };
 
 QString DeckName(const QDir& ordner)
@@ -306,6 +310,7 @@ QList<Deck> WeitereDecks(const QString& kartendecks)
         if (dateien.isEmpty() || !Kartendecks::GueltigeKennung(deck.kennung))
             continue;
         deck.name = DeckName(ordner);
+        deck.ordner = ordner.absolutePath();
         deck.quelle = MitKartenflaechen(GzipLesen(ordner.filePath(dateien.constFirst())), unterordner);
         if (!deck.quelle.isEmpty())
             decks << deck;
@@ -316,6 +321,29 @@ QList<Deck> WeitereDecks(const QString& kartendecks)
     std::stable_sort(decks.begin(), decks.end(),
                      [&](const Deck& a, const Deck& b) { return sortierung.compare(a.name, b.name) < 0; });
     return decks;
+}
+
+// Name, authors and licence of each deck offered.
+bool HerkunftSchreiben(const QList<Deck>& decks, const QString& pfad)
+{
+    QJsonArray eintraege;
+    for (const Deck& deck : decks) {
+        const bool vierfarbig = deck.kennung == QLatin1String(Kartendecks::Vierfarbig);
+        const QDir quelle(deck.ordner);
+        const QString datei = quelle.entryList({QStringLiteral("*.svgz"), QStringLiteral("*.svg")}, QDir::Files).value(0);
+        if (datei.isEmpty())
+            continue;
+        Kartenherkunft::Copyright copyright;
+        copyright.Lesen(Kartenherkunft::CopyrightDatei(deck.ordner));
+        const QString wozu = vierfarbig ? QStringLiteral("Kartensatz „%1“, umgefärbt").arg(deck.name)
+                                        : QStringLiteral("Kartensatz „%1“").arg(deck.name);
+        eintraege.append(Kartenherkunft::Eintrag(deck.ordner, GzipLesen(quelle.filePath(datei)), copyright, {wozu}));
+    }
+    if (!Kartenherkunft::Schreiben(eintraege, pfad)) {
+        Fehler(QStringLiteral("cannot write %1").arg(pfad));
+        return false;
+    }
+    return true;
 }
 
 QString StandardQuelle()
@@ -357,7 +385,8 @@ int main(int argc, char* argv[])
     }
     // A deck that is gone from the card data must not stay behind from an earlier run.
     for (const QString& alt : ausgabe.entryList({QStringLiteral("*.svgz"), QStringLiteral("*.png"),
-                                                QString::fromLatin1(Kartendecks::Liste)},
+                                                QString::fromLatin1(Kartendecks::Liste),
+                                                QString::fromLatin1(Kartenherkunft::Datei)},
                                                QDir::Files))
         ausgabe.remove(alt);
 
@@ -372,12 +401,14 @@ int main(int argc, char* argv[])
         !VorschauSchreiben(deutsch, ausgabe.filePath(QStringLiteral("KARTVEROGD.png"))))
         return 1;
 
-    // 2. The four-colour deck, then the decks of the card data.
+    // 2. The four-colour deck, whose faces are the French vector faces, that is
+    //    Tigullio International's; then the decks of the card data.
+    const QString kartendecks = parser.isSet(quelleOption) ? parser.value(quelleOption) : StandardQuelle();
     QList<Deck> decks{{QString::fromLatin1(Kartendecks::Vierfarbig), QString::fromUtf8(NAME_VIERFARBIG),
-                       Vierfarbig(franzoesisch)}};
+                       Vierfarbig(franzoesisch), QDir(kartendecks).filePath(QStringLiteral("svg-tigullio-international"))}};
     if (decks.constFirst().quelle.isEmpty())
         return 1;
-    decks << WeitereDecks(parser.isSet(quelleOption) ? parser.value(quelleOption) : StandardQuelle());
+    decks << WeitereDecks(kartendecks);
 
     // 3. Each deck's faces and preview, and last the list, which the build waits for.
     QByteArray liste;
@@ -387,6 +418,8 @@ int main(int argc, char* argv[])
             return 1;
         liste += deck.kennung.toUtf8() + '\t' + deck.name.toUtf8() + '\n';
     }
+    if (!HerkunftSchreiben(decks, ausgabe.filePath(QString::fromLatin1(Kartenherkunft::Datei))))
+        return 1;
     QSaveFile datei(ausgabe.filePath(QString::fromLatin1(Kartendecks::Liste)));
     if (!datei.open(QIODevice::WriteOnly) || datei.write(liste) != liste.size() || !datei.commit()) {
         Fehler(QStringLiteral("cannot write %1").arg(datei.fileName()));

@@ -2,6 +2,7 @@
 # Makes the game's own sound files: one WAV file per sound name (16-bit PCM,
 # mono, 22050 Hz, silence cut at both ends, all of one loudness). The spoken
 # ones come from espeak-ng in German, the effects are synthesised with sox.
+# Herkunft.txt beside them says so, with the versions of both tools.
 #
 #   tools/klaenge/erzeugen.sh [ORDNER]     default: assets/Stimmen of the repository
 #
@@ -209,6 +210,20 @@ for name in "${namen[@]}"; do
   verstaerkung=$(rechne "$pegel - $(messen "$datei" "RMS lev dB")")
   sx "$datei" -b 16 -e signed-integer "$ziel/$name.wav" gain "$verstaerkung"
 done
+
+# --- Origin ------------------------------------------------------------------
+
+# Who made the sounds and with what, one Name=Wert a line: the game's about box
+# shows these lines as they are written here.
+espeak_version=$(espeak-ng --version | sed -n 's/.*text-to-speech: *\([^ ]*\).*/\1/p')
+sox_version=$(sox --version | sed -n 's/.*SoX v*\([^ ]*\).*/\1/p')
+{
+  echo "# Woher die Klänge in diesem Ordner stammen; geschrieben von tools/klaenge/erzeugen.sh."
+  echo "Erzeugt=eigens für VERO-Tolvarin, mit tools/klaenge/erzeugen.sh aus seinem Quelltext"
+  echo "Sprache=eSpeak NG $espeak_version, deutsche Stimme $stimme (eSpeak NG: GNU GPL, Version 3 oder später)"
+  echo "Effekte=SoX $sox_version: Fanfaren, Glocken, Warnton und Kartenklatschen (SoX: GNU GPL, Version 2 oder später)"
+  echo "Lizenz=GNU General Public License, Version 3 oder später, wie das Programm"
+} >"$ziel/Herkunft.txt"
 
 # --- Checks ------------------------------------------------------------------
 
