@@ -4,6 +4,8 @@
 #include "Einstellungsspeicher.h"
 #include "Kartenbilder.h"
 #include "Spielablauf.h"
+#include "Statistik.h"
+#include "Statistikdatei.h"
 #include "TischFenster.h"
 #include "Tischzustand.h"
 #include "Zufallsquelle.h"
@@ -29,6 +31,10 @@ public:
     TischFenster fenster;
     Staerkenwahl computer;
     Spielablauf ablauf;
+    // The statistics beside the settings, stored after every change.
+    Statistikdatei statistikdatei;
+    Statistik statistik;
+    Statistikfuehrung statistikfuehrung;
 
 private:
     std::unique_ptr<Wiedergabegeraete> geraete_;
