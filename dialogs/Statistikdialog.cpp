@@ -1,6 +1,7 @@
 #include "Statistikdialog.h"
 
 #include "Fenster.h"
+#include "Einstellungen.h"
 #include "Texte.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -187,12 +190,16 @@ void Punkteverlauf::paintEvent(QPaintEvent*)
     // Every point counts: a bar is at least one pixel high.
     auto hoehe = [&](int punkte) { return punkte > 0 ? std::max(1.0, halb * punkte / skala) : 0.0; };
 
-    // 1. Grid lines at the top of the scale and at its half, both ways.
+    // 1. Grid lines at the top of the scale and at its half, both ways, each
+    //    with its number where the numbers do not crowd each other.
     if (beschriftet) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        QPen gitter(palette().color(QPalette::Mid), 1, Qt::DotLine);
-        p.setPen(gitter);
+        std::vector<int> marken;
         for (int w : {skala, skala / 2})
+            if (w > 0 && hoehe(w) >= m.height())
+                marken.push_back(w);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+        for (int w : marken)
             for (int richtung : {-1, 1}) {
                 const double y = std::round(null + richtung * hoehe(w));
                 p.drawLine(QPointF(zeichnung.left(), y), QPointF(zeichnung.right(), y));
@@ -204,7 +211,7 @@ void Punkteverlauf::paintEvent(QPaintEvent*)
             p.drawText(QRectF(0, y - m.height() / 2, rechts, m.height()), Qt::AlignRight | Qt::AlignVCenter, Zahl(w));
         };
         marke(0, null);
-        for (int w : {skala, skala / 2}) {
+        for (int w : marken) {
             marke(w, null - hoehe(w));
             marke(w, null + hoehe(w));
         }
@@ -232,7 +239,7 @@ void Punkteverlauf::paintEvent(QPaintEvent*)
     // 4. The game numbers below: the first, every fifth, the last, where they fit.
     const int anzahl = static_cast<int>(spiele_.size());
     const double ziffer = m.horizontalAdvance(QStringLiteral("00")) + 6;
-    double frei = zeichnung.left() - 1;
+    double frei = 0;
     for (int n = 1; n <= anzahl; ++n) {
         if (n != 1 && n != anzahl && n % 5 != 0)
             continue;
@@ -323,6 +330,7 @@ Statistikdialog::Statistikdialog(Statistik& statistik, const QString& computerna
     tabZahlen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabZahlen_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tabZahlen_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tabZahlen_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     picVerlauf_ = new Punkteverlauf(this);
 
@@ -340,14 +348,26 @@ Statistikdialog::Statistikdialog(Statistik& statistik, const QString& computerna
     knoepfe->addStretch(1);
     knoepfe->addWidget(cmdSchliessen_);
     auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(tabZahlen_, 3);
-    spalte->addWidget(picVerlauf_, 2);
+    // The table keeps the height of all its rows while there is room; the
+    // chart takes whatever the dialog gives beyond that.
+    spalte->addWidget(tabZahlen_, 0);
+    spalte->addWidget(picVerlauf_, 1);
     spalte->addLayout(knoepfe);
 
     Fuellen();
+    // Narrower than this the strengths' names and the results would be cut.
+    tabZahlen_->resizeColumnToContents(0);
+    const int zahlspalte = std::max(fontMetrics().horizontalAdvance(QString::fromUtf8(Staerkename(EINSTEIGER))),
+                                    fontMetrics().horizontalAdvance(QStringLiteral("999 : 999"))) + 20;
+    tabZahlen_->horizontalHeader()->setMinimumSectionSize(zahlspalte);
+    tabZahlen_->setMinimumWidth(tabZahlen_->columnWidth(0) + (SPALTEN - 1) * zahlspalte + 2 * tabZahlen_->frameWidth() +
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     cmdSchliessen_->setFocus();
-    // Room for the whole table above a chart of its own height, within the screen.
-    resize(sizeHint().expandedTo(QSize(600, 0)));
+    // The whole table above a chart of its natural height, as far as the screen allows.
+    QSize groesse = sizeHint().expandedTo(QSize(640, 0));
+    if (const QScreen* bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(40, 80));
+    resize(groesse);
     FormZentrieren(this, 0);
 }
 
