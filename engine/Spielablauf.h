@@ -102,7 +102,7 @@ public:
     // game), after its result dialog, with the final totals still standing.
     std::function<void()> NachPartieende;
     // The running match is given up for a new one, or the saved match is
-    // continued (fortsetzen), once the question before it was answered.
+    // continued (fortsetzen), once the question before it, if any, was answered.
     std::function<void(bool fortsetzen)> NeuePartieBeginnt;
 
 private:
