@@ -140,6 +140,8 @@ void Spielablauf::NeuePartie()
                               t.Gesamtpunkte[1] > 0 || t.Gesamtpunkte[2] > 0;
         if (begonnen && !bs.Frage(Text::PartieAbbrechen))
             return;
+        if (NeuePartieBeginnt)
+            NeuePartieBeginnt(t.FortsetzenModus);
 
         // 3.
         t.Gesamtpunkte[1] = 0;
@@ -1036,6 +1038,9 @@ void Spielablauf::PartieNachSpiel(int punkte, const std::string& ergebnistext)
         // 3.
         EndabrechnungZeigen(punkte);
     }
+
+    if (zielErreicht && t.DialogErgebnis != 99 && NachPartieende)
+        NachPartieende();
 
     // 4. Quit chosen and confirmed in the dialog.
     if (t.DialogErgebnis == 2) {

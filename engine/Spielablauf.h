@@ -112,6 +112,12 @@ public:
     std::function<void()> NachAusteilen;  // the deal is over, before the first card
     std::function<void()> NachStich;      // a trick is collected and its winner has the turn
     std::function<void()> NachFortsetzen; // a kept game is back on the table, before its next card
+    // For the statistics: a match has ended by its result (not by a decision
+    // game), after its result dialog, with the final totals still standing.
+    std::function<void()> NachPartieende;
+    // The running match is given up for a new one, or the saved match is
+    // continued (fortsetzen), once the question before it, if any, was answered.
+    std::function<void(bool fortsetzen)> NeuePartieBeginnt;
 
 private:
     template <typename Befehlsroutine>

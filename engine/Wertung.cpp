@@ -52,6 +52,20 @@ int Gewinnstufe(const Tischzustand& t, int spieler)
     return Schwarz(t, spieler) ? 3 : 2;
 }
 
+int Spielstufe(const Tischzustand& t, int gewinner)
+{
+    if (gewinner != MENSCH && gewinner != COMPUTER)
+        return 0;
+    if (t.Einst.Skatregeln)
+        return Gewinnstufe(t, gewinner);
+    // The simple scoring counts a level only when its option is on.
+    if (Schwarz(t, gewinner) && t.Einst.Schwarz)
+        return 3;
+    if (t.StichAugen[gewinner] >= 90 && t.Einst.Schneider)
+        return 2;
+    return 0;
+}
+
 const std::string& Stufenwort(const Tischzustand& t, int stufe)
 {
     // Entry 14 of the number words is "vieren" for "mit vieren"; a level of 14

@@ -19,6 +19,9 @@ bool MitSpitze(const Tischzustand& t);
 int Spitzen(const Tischzustand& t, bool mit);
 // 0, 2 (Schneider) or 3 (Schwarz) for the player's tricks.
 int Gewinnstufe(const Tischzustand& t, int spieler);
+// The level the winner's game was scored at by the scoring chosen: 0 a simple
+// game (and a draw), 2 Schneider, 3 Schwarz.
+int Spielstufe(const Tischzustand& t, int gewinner);
 
 struct Spielergebnis {
     int gewinner = 0;

@@ -51,7 +51,7 @@ void MeldungZeigen(QWidget* eltern, const QString& text, Meldungsart art, const 
     box.exec();
 }
 
-bool FrageStellen(QWidget* eltern, const QString& text, const QString& titel)
+bool FrageStellen(QWidget* eltern, const QString& text, const QString& titel, bool neinVorgabe)
 {
     QMessageBox box(eltern);
     box.setWindowTitle(titel.isEmpty() ? PROGRAMMTITEL : titel);
@@ -60,7 +60,7 @@ bool FrageStellen(QWidget* eltern, const QString& text, const QString& titel)
     box.setIcon(QMessageBox::Question);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(neinVorgabe ? nein : ja);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;

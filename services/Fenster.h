@@ -26,4 +26,5 @@ enum class Meldungsart { Information, Fehler, Frage };
 // A message box with the program title, the icon and one OK button.
 void MeldungZeigen(QWidget* eltern, const QString& text, Meldungsart art, const QString& titel = QString());
 // A question with the question icon and the buttons "Ja" and "Nein"; true for Ja.
-bool FrageStellen(QWidget* eltern, const QString& text, const QString& titel = QString());
+// Enter answers Ja, or Nein with neinVorgabe (for a question that destroys something).
+bool FrageStellen(QWidget* eltern, const QString& text, const QString& titel = QString(), bool neinVorgabe = false);

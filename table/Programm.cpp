@@ -7,14 +7,25 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 Programm::Programm(std::unique_ptr<Wiedergabegeraete> geraete)
     : fenster(tisch, bilder, speicher), computer(tisch, zufall, fenster, fenster),
-      ablauf(tisch, zufall, fenster, speicher, computer), geraete_(std::move(geraete))
+      ablauf(tisch, zufall, fenster, speicher, computer), statistik(statistikdatei.Laden()),
+      statistikfuehrung(ablauf, tisch, statistik, [this] { statistikdatei.Speichern(statistik); }),
+      geraete_(std::move(geraete))
 {
     fenster.SetzeAblauf(&ablauf);
     ablauf.SetzeSpielablage(&spieldatei);
+    fenster.SetzeStatistik(&statistik, [this] { statistikdatei.Speichern(statistik); });
+    // Quitting, from the menu, the window or the match result, and the end of
+    // the session count a running match as abandoned.
+    fenster.BeimBeenden = [this] { statistikfuehrung.ProgrammEndet(); };
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &fenster,
+                     [this](QSessionManager&) { statistikfuehrung.ProgrammEndet(); });
+#endif
     fenster.Trumpfvorschlag = [this] { return computer.TrumpfVorschlag(29, 32); };
 }
 

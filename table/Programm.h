@@ -5,6 +5,8 @@
 #include "Kartenbilder.h"
 #include "Spieldatei.h"
 #include "Spielablauf.h"
+#include "Statistik.h"
+#include "Statistikdatei.h"
 #include "TischFenster.h"
 #include "Tischzustand.h"
 #include "Zufallsquelle.h"
@@ -31,6 +33,10 @@ public:
     TischFenster fenster;
     Staerkenwahl computer;
     Spielablauf ablauf;
+    // The statistics beside the settings, stored after every change.
+    Statistikdatei statistikdatei;
+    Statistik statistik;
+    Statistikfuehrung statistikfuehrung;
 
 private:
     std::unique_ptr<Wiedergabegeraete> geraete_;

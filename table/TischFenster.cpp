@@ -20,6 +20,7 @@
 #include "frmOptionen.h"
 #include "frmTrumpf.h"
 #include "stichanz.h"
+#include "Statistikdialog.h"
 #include "System.h"
 #include "Tischzustand.h"
 
@@ -355,6 +356,7 @@ void TischFenster::MenuesAnlegen()
     spiel->setObjectName(QStringLiteral("m_spiel"));
     aktionen_[int(Befehl::Aufgabe)] = neu("m_aufgabe", QStringLiteral("Spiel &abkürzen"), Qt::Key_F3);
     aktionen_[int(Befehl::NeuesSpiel)] = neu("m_neues_spiel", QStringLiteral("&Neue Partie beginnen"), Qt::Key_F5);
+    auto* m_statistik = neu("m_statistik", QStringLiteral("&Statistik..."));
     auto* m_einstellungen = neu("m_einstellungen", QStringLiteral("&Optionen..."), Qt::CTRL | Qt::Key_O);
     aktionen_[int(Befehl::Ton)] = neu("m_ton", QString::fromLatin1(Text::TonAus));
     m_programm_beenden_ = neu("m_programm_beenden", QStringLiteral("Programm &beenden"), Qt::Key_F4);
@@ -362,6 +364,7 @@ void TischFenster::MenuesAnlegen()
     spiel->addAction(aktionen_[int(Befehl::Aufgabe)]);
     spiel->addAction(aktionen_[int(Befehl::NeuesSpiel)]);
     spiel->addSeparator()->setObjectName(QStringLiteral("mLine"));
+    spiel->addAction(m_statistik);
     spiel->addAction(m_einstellungen);
     spiel->addAction(aktionen_[int(Befehl::Ton)]);
     spiel->addSeparator()->setObjectName(QStringLiteral("m_trenn3"));
@@ -391,6 +394,7 @@ void TischFenster::MenuesAnlegen()
     connect(m_einstellungen, &QAction::triggered, this, &TischFenster::OptionenZeigen);
     connect(m_spielregeln, &QAction::triggered, this, &TischFenster::SpielregelnZeigen);
     connect(m_ueber, &QAction::triggered, this, &TischFenster::UeberZeigen);
+    connect(m_statistik, &QAction::triggered, this, &TischFenster::StatistikZeigen);
     // Window-wide keys: they work wherever the focus is in the window.
     addActions({aktionen_[0], aktionen_[1], aktionen_[4], m_programm_beenden_, m_einstellungen, m_spielregeln});
 
@@ -1181,6 +1185,20 @@ void TischFenster::UeberZeigen()
     dialog.exec();
 }
 
+void TischFenster::SetzeStatistik(Statistik* statistik, std::function<void()> geaendert)
+{
+    statistik_ = statistik;
+    statistikGeaendert_ = std::move(geaendert);
+}
+
+void TischFenster::StatistikZeigen()
+{
+    if (!statistik_)
+        return;
+    Statistikdialog dialog(*statistik_, namen_[COMPUTER], statistikGeaendert_, this);
+    dialog.exec();
+}
+
 void TischFenster::Meldung(const std::string& text, Symbolart symbol)
 {
     MeldungZeigen(this, Q(text),
@@ -1200,6 +1218,8 @@ void TischFenster::ProgrammfehlerZeigen(int nummer)
 void TischFenster::ProgrammBeenden()
 {
     // The match was confirmed to end: save what is pending and leave at once.
+    if (BeimBeenden)
+        BeimBeenden();
     if (auto* einstellungen = dynamic_cast<Einstellungsspeicher*>(&speicher_))
         einstellungen->Sichern();
     programmSchliesst_ = true;

@@ -18,6 +18,7 @@ class QLabel;
 class QTimer;
 class Spielablauf;
 class Speicher;
+struct Statistik;
 class Panel;
 class Trennlinie;
 class Fokusrahmen;
@@ -85,6 +86,11 @@ public:
     // The about box.
     void UeberZeigen();
     Hilfefenster* Hilfe() const { return hilfe_; }
+    // The statistics command; geaendert stores them after a reset.
+    void SetzeStatistik(Statistik* statistik, std::function<void()> geaendert);
+    void StatistikZeigen();
+    // Runs when the program is about to quit, on every way out, before the store is saved.
+    std::function<void()> BeimBeenden;
     QWidget* Rahmen(int spieler) const;
     QWidget* Untergrund() const;
     int FokusStapel() const;
@@ -189,6 +195,8 @@ private:
     Kartenbilder& bilder_;
     Speicher& speicher_;
     Spielablauf* ablauf_ = nullptr;
+    Statistik* statistik_ = nullptr;
+    std::function<void()> statistikGeaendert_;
 
     QWidget* tisch_ = nullptr;
     KartenAnsicht* karten_[33] = {};

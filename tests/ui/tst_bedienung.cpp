@@ -96,9 +96,9 @@ void BedienungTest::menues()
         spiel << (a->isSeparator() ? QStringLiteral("-") : a->text());
         kurz << a->shortcut().toString();
     }
-    QCOMPARE(spiel, (QStringList{"Spiel &abkürzen", "&Neue Partie beginnen", "-", "&Optionen...", "&Ton aus", "-",
-                                 "Programm &beenden"}));
-    QCOMPARE(kurz, (QStringList{"F3", "F5", "", "Ctrl+O", "", "", "F4"}));
+    QCOMPARE(spiel, (QStringList{"Spiel &abkürzen", "&Neue Partie beginnen", "-", "&Statistik...", "&Optionen...",
+                                 "&Ton aus", "-", "Programm &beenden"}));
+    QCOMPARE(kurz, (QStringList{"F3", "F5", "", "", "Ctrl+O", "", "", "F4"}));
     QStringList hilfe;
     for (QAction* a : leiste->actions().last()->menu()->actions())
         hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());

@@ -522,6 +522,13 @@ void Zufallstreiber::DialogBeantworten(QWidget* dialog)
             beschreibung_ += QStringLiteral(": %1").arg(knopf->objectName());
             knopf->click();
         }
+    } else if (name == QLatin1String("Statistikdialog")) {
+        // Sometimes a reset, whose question gets a random answer; then closed.
+        QPushButton* knopf = Chance(20) ? Knopf(dialog, "cmdZuruecksetzen") : Knopf(dialog, "cmdSchliessen");
+        if (knopf) {
+            beschreibung_ += QStringLiteral(": %1").arg(knopf->objectName());
+            knopf->click();
+        }
     } else if (name == QLatin1String("frmStart")) {
         if (auto* neu = Knopf(dialog, "Command1"))
             neu->click();
@@ -719,10 +726,10 @@ void ZufallseingabenTest::zufallseingaben()
 
     Zufallstreiber treiber(programm, saat, ziel);
     const QStringList befehle = treiber.Befehlsnamen();
-    for (const char* name : {"m_aufgabe", "m_neues_spiel", "m_einstellungen", "m_ton", "m_letzter_stich",
-                             "m_allein_weiterspielen", "m_tip"})
+    for (const char* name : {"m_aufgabe", "m_neues_spiel", "m_statistik", "m_einstellungen", "m_ton",
+                             "m_letzter_stich", "m_allein_weiterspielen", "m_tip"})
         QVERIFY2(befehle.contains(QLatin1String(name)), name);
-    QCOMPARE(befehle.size(), 7);
+    QCOMPARE(befehle.size(), 8);
 
     QElapsedTimer uhr;
     uhr.start();
