@@ -94,17 +94,20 @@ void Spielablauf::StartwahlAusfuehren(int startwahl)
     // A new match would give up a game left in progress: only when the player says so.
     if (startwahl != 3 && ablage_) {
         const std::optional<std::string> text = ablage_->Lesen();
-        bool lesbar = false;
+        std::optional<Tischzustand> gehalten;
         if (text) {
             try {
-                SpielstandLesen(*text);
-                lesbar = true;
+                gehalten = SpielstandLesen(*text);
             } catch (const Spielstandfehler&) {
                 // A damaged game is nothing to give up; the new match replaces it.
             }
         }
-        if (lesbar && !bs.Frage(Text::GehaltenesSpielVerwerfen))
-            startwahl = 3;
+        if (gehalten) {
+            if (!bs.Frage(Text::GehaltenesSpielVerwerfen))
+                startwahl = 3;
+            else if (GehaltenesSpielAufgegeben)
+                GehaltenesSpielAufgegeben(*gehalten);
+        }
     }
     Eingang([&] {
         AblageLeeren(1);

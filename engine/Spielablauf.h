@@ -118,6 +118,8 @@ public:
     // The running match is given up for a new one, or the saved match is
     // continued (fortsetzen), once the question before it, if any, was answered.
     std::function<void(bool fortsetzen)> NeuePartieBeginnt;
+    // The game kept from an earlier run is given up for a new match at the start.
+    std::function<void(const Tischzustand& gehalten)> GehaltenesSpielAufgegeben;
 
 private:
     template <typename Befehlsroutine>

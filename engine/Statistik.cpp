@@ -315,6 +315,12 @@ Statistikfuehrung::Statistikfuehrung(Spielablauf& ablauf, const Tischzustand& ti
             vorher(fortsetzen);
         NeuePartie(fortsetzen);
     };
+    ablauf.GehaltenesSpielAufgegeben = [this, vorher = std::move(ablauf.GehaltenesSpielAufgegeben)](
+                                           const Tischzustand& gehalten) {
+        if (vorher)
+            vorher(gehalten);
+        GehaltenesAufgegeben(gehalten);
+    };
 }
 
 void Statistikfuehrung::StaerkeMerken()
@@ -359,6 +365,19 @@ void Statistikfuehrung::NeuePartie(bool fortsetzen)
     partieLaeuft_ = false;
     if (geaendert)
         geaendert_();
+}
+
+void Statistikfuehrung::GehaltenesAufgegeben(const Tischzustand& gehalten)
+{
+    // A quit counted the match already (Offen). A program that ended without
+    // quitting (killed, crashed, the power gone) left its match uncounted: it
+    // is abandoned now, if anything had happened in it.
+    const bool geschehen = gehalten.StichNr > 0 || gehalten.KartenImStich > 0 || gehalten.SpielNr > 1 ||
+                           gehalten.Gesamtpunkte[1] > 0 || gehalten.Gesamtpunkte[2] > 0;
+    if (statistik_.Offen || !geschehen)
+        return;
+    statistik_.PartieAbbrechen(Gueltig(gehalten.Einst.Staerke), false);
+    geaendert_();
 }
 
 void Statistikfuehrung::ProgrammEndet()

@@ -137,6 +137,7 @@ private:
     void Geschehen();
     void StaerkeMerken();
     void NeuePartie(bool fortsetzen);
+    void GehaltenesAufgegeben(const Tischzustand& gehalten);
 
     const Tischzustand& t;
     Statistik& statistik_;

@@ -1,3 +1,4 @@
+#include "Spielstand.h"
 #include "Statistik.h"
 #include "Testtisch.h"
 #include "Texte.h"
@@ -11,11 +12,13 @@
 // so that a restart can read both back.
 namespace {
 struct Statistiktisch {
-    Statistiktisch(ArbeitsSpeicher& d, std::uint64_t saat)
+    Statistiktisch(ArbeitsSpeicher& d, ArbeitsAblage& a, std::uint64_t saat)
         : tisch(saat), datei(d), statistik(StatistikLesen(d)),
           fuehrung(tisch.ablauf, tisch.t, statistik, [this] { StatistikSchreiben(statistik, datei); })
     {
         tisch.t.Einst.Anfang = MENSCH;
+        // The game in progress is kept across restarts, as by the program.
+        tisch.ablauf.SetzeSpielablage(&a);
     }
 
     Testtisch tisch;
@@ -102,13 +105,15 @@ private:
     void Ausfuehren(const QString& schritte);
 
     ArbeitsSpeicher datei_;
+    ArbeitsAblage ablage_;
     std::unique_ptr<Statistiktisch> tisch_;
 };
 
 void StatistikTest::Ausfuehren(const QString& schritte)
 {
     datei_ = ArbeitsSpeicher();
-    tisch_ = std::make_unique<Statistiktisch>(datei_, 3);
+    ablage_ = ArbeitsAblage();
+    tisch_ = std::make_unique<Statistiktisch>(datei_, ablage_, 3);
     tisch_->tisch.t.Einst.Punkte = 999;
     tisch_->tisch.ablauf.StartwahlAusfuehren(1);
     for (const QString& schritt : schritte.split(u' ', Qt::SkipEmptyParts)) {
@@ -136,7 +141,7 @@ void StatistikTest::Ausfuehren(const QString& schritte)
         } else if (schritt == QLatin1String("neustart")) {
             const ArbeitsSpeicher partie = t.speicher;
             const std::int16_t staerke = t.t.Einst.Staerke;
-            tisch_ = std::make_unique<Statistiktisch>(datei_, 4);
+            tisch_ = std::make_unique<Statistiktisch>(datei_, ablage_, 4);
             tisch_->tisch.speicher = partie;
             tisch_->tisch.t.Einst.Staerke = staerke;
             tisch_->tisch.t.Einst.Punkte = 999;
@@ -188,7 +193,8 @@ void StatistikTest::spiele()
     QFETCH(QList<int>, augen);
     QFETCH(QString, erwartet);
     datei_ = ArbeitsSpeicher();
-    Statistiktisch s(datei_, 5);
+    ablage_ = ArbeitsAblage();
+    Statistiktisch s(datei_, ablage_, 5);
     Tischzustand& t = s.tisch.t;
     t.Einst.Punkte = 999;
     t.Einst.Skatregeln = wertung == QLatin1String("skat");
@@ -250,7 +256,8 @@ void StatistikTest::partien()
     QFETCH(QList<int>, antworten);
     QFETCH(QString, erwartet);
     datei_ = ArbeitsSpeicher();
-    Statistiktisch s(datei_, 8);
+    ablage_ = ArbeitsAblage();
+    Statistiktisch s(datei_, ablage_, 8);
     s.tisch.ablauf.StartwahlAusfuehren(1);
     s.tisch.t.Gesamtpunkte[1] = punkte1;
     s.tisch.t.Gesamtpunkte[2] = punkte2;
@@ -284,6 +291,11 @@ void StatistikTest::abbrueche_data()
     QTest::newRow("Fortgesetzt und wieder beendet") << "spiel beenden neustart fortsetzen beenden" << "0 0 1 0 offen";
     QTest::newRow("Fortgesetzte Partie aufgegeben") << "spiel beenden neustart fortsetzen neu+" << "0 0 1 0";
     QTest::newRow("Sitzungsende abgebrochen") << "karte beenden karte" << "0 0 0 0";
+    // Killed or crashed: no quit counted the match; giving up its kept game does.
+    QTest::newRow("Abgestürzt, neue Partie") << "karte neustart start" << "0 0 1 0";
+    QTest::newRow("Abgestürzt, nichts geschehen") << "neustart start" << "0 0 0 0";
+    QTest::newRow("Abgestürzt, Fortsetzen") << "spiel karte neustart fortsetzen" << "0 0 0 0";
+    QTest::newRow("Abgestürzt, fortgesetzt, neue Partie") << "spiel neustart fortsetzen karte neu+" << "0 0 1 0";
     QTest::newRow("unter der Stärke beim Abbruch") << "karte staerke0 beenden" << "1 0 0 0 offen";
     QTest::newRow("Fortsetzen nimmt die gezählte Stärke zurück")
         << "karte staerke0 beenden neustart staerke3 fortsetzen" << "0 0 0 0";
