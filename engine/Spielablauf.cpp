@@ -203,11 +203,7 @@ void Spielablauf::NeuesSpiel()
     TitelAktualisieren();
 
     // 5. A deck chosen in the options shows from this game on.
-    if (t.Einst.Kartensatz != KartensatzGeladen || t.Einst.Kartendeck != KartendeckGeladen) {
-        KartensatzGeladen = t.Einst.Kartensatz;
-        KartendeckGeladen = t.Einst.Kartendeck;
-        bs.KartenbilderLaden();
-    }
+    GewaehltesDeckLaden();
 
     // 6. The first match since the start finds the table empty.
     if (t.PartieStatus != 2)
@@ -295,7 +291,22 @@ void Spielablauf::NeuesSpiel()
     if (NachAusteilen)
         NachAusteilen();
 
-    // 20. The computer leads now if it is Vorhand.
+    // 20.-23.
+    ErsterZug();
+}
+
+void Spielablauf::GewaehltesDeckLaden()
+{
+    if (t.Einst.Kartensatz != KartensatzGeladen || t.Einst.Kartendeck != KartendeckGeladen) {
+        KartensatzGeladen = t.Einst.Kartensatz;
+        KartendeckGeladen = t.Einst.Kartendeck;
+        bs.KartenbilderLaden();
+    }
+}
+
+void Spielablauf::ErsterZug()
+{
+    // 20. The computer plays now if it is to play.
     NaechsterZug();
     if (Beendet)
         return;
@@ -535,11 +546,7 @@ void Spielablauf::SpielFortsetzen(const Tischzustand& gelesen)
     gehalten_ = true;
     BefehleAktualisieren();
     TitelAktualisieren();
-    if (t.Einst.Kartensatz != KartensatzGeladen || t.Einst.Kartendeck != KartendeckGeladen) {
-        KartensatzGeladen = t.Einst.Kartensatz;
-        KartendeckGeladen = t.Einst.Kartendeck;
-        bs.KartenbilderLaden();
-    }
+    GewaehltesDeckLaden();
 
     // The table as it was left: open cards face up, covered ones as backs,
     // the card of the trick on its player's place.
@@ -571,15 +578,7 @@ void Spielablauf::SpielFortsetzen(const Tischzustand& gelesen)
     BefehleAktualisieren();
     if (NachFortsetzen)
         NachFortsetzen();
-
-    NaechsterZug();
-    if (Beendet)
-        return;
-    if (MenschAmZug(t) && t.Einst.Tastatur)
-        bs.FokusRahmenSetzen(9);
-    bs.Mauszeiger(Zeiger::Normal);
-    bs.BefehlSichtbar(Befehl::Tip, true);
-    BefehleAktualisieren();
+    ErsterZug();
 }
 
 // ---------------------------------------------------------------------------

@@ -128,6 +128,10 @@ private:
     void ZwischenabrechnungZeigen(const std::string& ergebnistext);
     void EndabrechnungZeigen(int punkte);
     bool GehaltenesSpielLaden();
+    // A deck chosen in the options shows from the next game on.
+    void GewaehltesDeckLaden();
+    // After the deal, or a kept game back on the table: whoever is to play.
+    void ErsterZug();
 
     Tischzustand& t;
     Zufallsquelle& zufall;
